@@ -1,0 +1,64 @@
+#include "runtime/StrToInt.h"
+
+#include "runtime/Exception.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::size_t ShownCharacters = 32;
+
+bool IsUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+// The text as the message shows it: whole, or its first characters and an
+// ellipsis, so that a pasted megabyte still gives a message one can read.
+std::string ShownText(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsUtf8Continuation(text[i]))
+            continue;
+        if (characters == ShownCharacters)
+            return std::string(text.substr(0, i)) + "…";
+        ++characters;
+    }
+    return std::string(text);
+}
+
+[[noreturn]] void Refuse(std::string_view text)
+{
+    throw Exception("'" + ShownText(text) + "'은(는) 올바른 정수가 아닙니다.");
+}
+
+} // namespace
+
+std::int32_t StrToInt(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    if (i == text.size())
+        Refuse(text);
+
+    // Accumulated as a magnitude in 64 bits; it is refused as soon as it
+    // passes the largest magnitude a signed 32-bit value can take, so it
+    // never overflows however many digits follow.
+    const std::int64_t limit =
+        negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                 : std::numeric_limits<std::int32_t>::max();
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            Refuse(text);
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            Refuse(text);
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Converts an optional sign ('-' or '+') followed by one or more ASCII decimal
+// digits, whose value fits a signed 32-bit integer, to that value. Any other
+// text raises an Exception whose message names the text.
+std::int32_t StrToInt(std::string_view text);

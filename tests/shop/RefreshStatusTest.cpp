@@ -1,0 +1,113 @@
+#include "shop/RefreshStatus.h"
+#include "shop/Catalogue.h"
+
+#include "runtime/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+using PriceTexts = std::array<std::string_view, ItemCount>;
+
+const PriceTexts DefaultTexts = {"10000", "7000", "5300", "1000"};
+
+class RefreshStatusTest : public testing::Test {
+protected:
+    RefreshStatusTest() { InitializeCatalogue(shop); }
+
+    TShopState shop = ShopState;
+};
+
+// Runs the action until it finishes within one calendar second, and returns
+// that second; the tests of seeding compare against it.
+template <typename Action> std::time_t WithinOneSecond(Action action)
+{
+    for (;;) {
+        const std::time_t before = std::time(nullptr);
+        action();
+        if (std::time(nullptr) == before)
+            return before;
+    }
+}
+
+int FirstDrawAfterSeed(std::time_t second)
+{
+    std::srand(static_cast<unsigned>(second));
+    return std::rand();
+}
+
+TEST_F(RefreshStatusTest, BuildsTheFiveCaptionsWithColonsAndNoBlanks)
+{
+    const StatusCaptions captions = RefreshStatus(shop, DefaultTexts);
+    EXPECT_EQ(captions.IncomeText, "수입:0원");
+    EXPECT_EQ(captions.SoldText,
+              (std::array<std::string, 4>{"책:0번", "문구세트:0번", "USB지우개:0번", "뽑기:0번"}));
+}
+
+TEST_F(RefreshStatusTest, CaptionsShowTheCountersIncludingNegativeOnes)
+{
+    shop.Income = std::numeric_limits<std::int32_t>::min();
+    shop.Sold = {12, 3, 0, 2147483647};
+    const StatusCaptions captions = RefreshStatus(shop, DefaultTexts);
+    EXPECT_EQ(captions.IncomeText, "수입:-2147483648원");
+    EXPECT_EQ(captions.SoldText,
+              (std::array<std::string, 4>{"책:12번", "문구세트:3번", "USB지우개:0번",
+                                          "뽑기:2147483647번"}));
+}
+
+TEST_F(RefreshStatusTest, StoresEveryPriceAndTouchesNothingElse)
+{
+    shop.Income = 77;
+    shop.Sold = {1, 2, 3, 4};
+    shop.CurrentItem = 2;
+    RefreshStatus(shop, {"007", "-250", "0", "+12"});
+    EXPECT_EQ(shop.Price, (std::array<std::int32_t, 4>{7, -250, 0, 12}));
+    EXPECT_EQ(shop.Income, 77);
+    EXPECT_EQ(shop.Sold, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(shop.CurrentItem, 2);
+    EXPECT_EQ(shop.ItemName[1], "리락쿠마문구세트");
+}
+
+TEST_F(RefreshStatusTest, FailureStopsAtTheFieldAfterStoringTheEarlierPrices)
+{
+    shop.Price = {1, 2, 3, 4};
+    int drawAfterFailure = 0;
+    const std::time_t second = WithinOneSecond([&] {
+        try {
+            RefreshStatus(shop, {"800", "", "600", "400"});
+            ADD_FAILURE() << "an empty price was taken";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message(), "''은(는) 올바른 정수가 아닙니다.");
+        }
+        drawAfterFailure = std::rand();
+    });
+    EXPECT_EQ(shop.Price, (std::array<std::int32_t, 4>{800, 2, 3, 4}));
+    EXPECT_EQ(drawAfterFailure, FirstDrawAfterSeed(second)) << "not re-seeded before failing";
+}
+
+TEST_F(RefreshStatusTest, FailureAtTheFirstFieldStoresNothing)
+{
+    EXPECT_THROW(RefreshStatus(shop, {"abc", "1", "2", "3"}), Exception);
+    EXPECT_EQ(shop.Price, (std::array<std::int32_t, 4>{10000, 7000, 5300, 1000}));
+}
+
+TEST_F(RefreshStatusTest, TwoRefreshesInOneSecondSeedAlike)
+{
+    int first = 0;
+    int second = 0;
+    const std::time_t now = WithinOneSecond([&] {
+        RefreshStatus(shop, DefaultTexts);
+        first = std::rand();
+        std::rand();
+        RefreshStatus(shop, DefaultTexts);
+        second = std::rand();
+    });
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, FirstDrawAfterSeed(now));
+}
+
+} // namespace
