@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+class QColor;
+
+// The design gives fonts by the height of their characters in pixels (at 96
+// pixels per inch, which is what a logical pixel is) and colours as fills of
+// a control's background; these apply them to any widget.
+void SetFontHeight(QWidget &widget, int pixels);
+void SetBackgroundColor(QWidget &widget, const QColor &color);

@@ -1,0 +1,117 @@
+#include "toolkit/TApplication.h"
+
+#include "toolkit/ReportWindows.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QIcon>
+
+#include <chrono>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+// Qt is handed a command line with the program's name alone, so that no
+// option the player passes (-platform, -style, -reverse...) changes anything.
+int argumentCount = 1;
+char programName[] = "morobin";
+char *arguments[] = {programName, nullptr};
+
+std::chrono::milliseconds SteadyClock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// The fonts that the design names, and the installed fonts that show them
+// with every Korean character they have to show.
+void SubstituteDesignFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
+}
+
+// Closing the main form ends the loop at once, whatever other windows (the
+// error reports) are still open.
+class MainFormCloseFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::string MessageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const Exception &e) {
+        return e.Message();
+    } catch (const std::exception &e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+TApplication::TApplication()
+    : qt_(argumentCount, arguments),
+      reports_(std::make_unique<ErrorReports>(
+          std::make_unique<ReportWindows>([this] { return MainForm(); }), SteadyClock))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    SubstituteDesignFonts();
+}
+
+void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
+{
+    if (forms_.empty())
+        form->installEventFilter(new MainFormCloseFilter(form.get()));
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run()
+{
+    if (QWidget *mainForm = MainForm())
+        mainForm->show();
+    QApplication::exec();
+}
+
+void TApplication::ShowException(const Exception &error)
+{
+    reports_->ShowModal(error.Message());
+}
+
+void TApplication::HandleException(ErrorReports::Source source, const Exception &error)
+{
+    reports_->Failed(source, ErrorReports::Delay::None, error.Message());
+}
+
+void TApplication::HandleException(ErrorReports::Source source, ErrorReports::Delay delay,
+                                   std::exception_ptr error)
+{
+    reports_->Failed(source, delay, MessageOf(std::move(error)));
+}
+
+void TApplication::UseReports(std::unique_ptr<ReportPresenter> presenter, ErrorReports::Clock clock)
+{
+    reports_ = std::make_unique<ErrorReports>(std::move(presenter), std::move(clock));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+// A top-level window as the design describes it: placed where the design
+// says, with a colour and a font of its own that its controls inherit.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QPoint position READ pos WRITE setPosition)
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    void setPosition(const QPoint &position) { move(position); }
+    int fontHeight() const;
+    void setFontHeight(int pixels);
+    QColor color() const;
+    void setColor(const QColor &color);
+};

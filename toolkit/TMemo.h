@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text box the player may edit freely, which wraps at its width
+// and leaves Tab to move the focus. The program adds to it one whole line at
+// a time, at the end, and never reads it back.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    // Adds the line after everything the memo holds, on a line of its own,
+    // leaves the caret at the end and scrolls the end into view. It costs
+    // the same however long the memo is: nothing but its end is looked at.
+    void AppendLine(const QString &line);
+};

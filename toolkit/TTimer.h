@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+
+// A timer that calls its handler through the application object's dispatch,
+// so an error in the handler is reported and the timer goes on. Like the
+// desktop platform the game comes from, it has a resolution of 10 ms: a
+// shorter interval is delivered every 10 ms. Ticks that fall due while the
+// thread is busy are merged, not queued.
+class TTimer : public QObject {
+public:
+    static constexpr int Resolution = 10;
+
+    // Armed at once; the first tick comes from the message loop.
+    TTimer(int interval, std::function<void()> onTimer, QObject *owner);
+
+    int Interval() const { return interval_; }
+    int DeliveredInterval() const { return timer_.interval(); }
+    bool Enabled() const { return timer_.isActive(); }
+    void SetEnabled(bool enabled);
+
+private:
+    int interval_;
+    std::function<void()> onTimer_;
+    QTimer timer_;
+};

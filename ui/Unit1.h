@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include "toolkit/TForm.h"
+#include "toolkit/TTimer.h"
+
+// The game's one window, built from its design. Its handlers gather their
+// inputs from the controls, run one step of the shop or the speak action,
+// and put the results into the controls.
+class TForm1 : public TForm, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *owner = nullptr);
+
+    void Button1Click(QObject *Sender);
+    void Timer2Timer(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+
+    TTimer *Timer1 = nullptr;
+    TTimer *Timer2 = nullptr;
+};
+
+// The main window, once the application object has created it.
+extern TForm1 *Form1;
+
+// The unit's start-up step, before any window exists, and its finalisation
+// at the end of the program: they set and release the catalogue's names.
+void Unit1Initialization();
+void Unit1Finalization();
