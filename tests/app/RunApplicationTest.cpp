@@ -1,0 +1,122 @@
+#include "ReportRecorder.h"
+
+#include "app/RunApplication.h"
+#include "runtime/Exception.h"
+#include "toolkit/TTimer.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using Event = ReportRecorder::Event;
+
+// The program's start: the application object first, the reports recorded.
+class RunApplicationTest : public testing::Test {
+protected:
+    RunApplicationTest()
+    {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<TApplication>();
+        reports = &RecordReports();
+    }
+
+    static bool AnyWindowShown()
+    {
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<TApplication> application;
+    ReportRecorder *reports = nullptr;
+};
+
+struct UnreadableDesign : QWidget {
+    UnreadableDesign() { throw Exception("JPEG error #42"); }
+};
+
+struct BrokenForm : QWidget {
+    BrokenForm() { throw std::runtime_error("internal detail"); }
+};
+
+TEST_F(RunApplicationTest, FailedCreationGivesOneReportNoWindowAndStatus1)
+{
+    UnreadableDesign *form = nullptr;
+    EXPECT_EQ(RunApplication(form), 1);
+    EXPECT_EQ(reports->events, (std::vector<Event>{{Event::Modal, nullptr, "JPEG error #42"}}));
+    EXPECT_EQ(form, nullptr);
+    EXPECT_FALSE(AnyWindowShown());
+}
+
+TEST_F(RunApplicationTest, AnythingButAnExceptionIsReportedWithAnEmptyMessage)
+{
+    BrokenForm *form = nullptr;
+    EXPECT_EQ(RunApplication(form), 1);
+    EXPECT_EQ(reports->events, (std::vector<Event>{{Event::Modal, nullptr, QString()}}));
+}
+
+// Closes itself once its own timer has ticked through a handler that fails
+// every time.
+struct FailingForm : QWidget {
+    FailingForm()
+    {
+        new TTimer(
+            1,
+            [this] {
+                ++failures;
+                throw Exception("every tick fails");
+            },
+            this);
+        new TTimer(
+            10,
+            [this] {
+                if (failures >= 20)
+                    close();
+            },
+            this);
+    }
+    int failures = 0;
+};
+
+TEST_F(RunApplicationTest, FailingHandlerDoesNotEndTheLoopClosingTheWindowDoes)
+{
+    FailingForm *form = nullptr;
+    EXPECT_EQ(RunApplication(form), 0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_GE(form->failures, 20);
+    EXPECT_FALSE(form->isVisible());
+}
+
+struct ClosingForm : QWidget {
+    ClosingForm() { QTimer::singleShot(50, this, &QWidget::close); }
+};
+
+TEST_F(RunApplicationTest, ClosingTheMainWindowEndsTheLoopWithStatus0)
+{
+    ClosingForm *form = nullptr;
+    EXPECT_EQ(RunApplication(form), 0);
+    EXPECT_TRUE(reports->events.empty());
+}
+
+TEST_F(RunApplicationTest, OtherOpenWindowsDoNotKeepTheProgramRunning)
+{
+    QWidget other;
+    QTimer::singleShot(10, &other, &QWidget::show);
+    // Were the loop to wait for the last window, this would end it instead.
+    bool endedByTheOtherWindow = false;
+    QTimer::singleShot(3000, &other, [&] {
+        endedByTheOtherWindow = true;
+        other.close();
+    });
+    ClosingForm *form = nullptr;
+    EXPECT_EQ(RunApplication(form), 0);
+    EXPECT_FALSE(endedByTheOtherWindow);
+}
+
+} // namespace

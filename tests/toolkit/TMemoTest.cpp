@@ -1,0 +1,105 @@
+#include "toolkit/TMemo.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Append {
+    const char *name;
+    QString before;
+    QString line;
+    QString after;
+};
+
+class TMemoAppend : public testing::TestWithParam<Append> {};
+
+TEST_P(TMemoAppend, PutsTheLineOnALineOfItsOwnAtTheEnd)
+{
+    TMemo memo;
+    memo.setPlainText(GetParam().before);
+    // The player's caret and selection at the start change nothing.
+    QTextCursor start(memo.document());
+    start.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    start.setPosition(0, QTextCursor::KeepAnchor);
+    memo.setTextCursor(start);
+
+    memo.AppendLine(GetParam().line);
+
+    EXPECT_EQ(memo.toPlainText(), GetParam().after);
+    EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TMemoAppend,
+    testing::Values(Append{"AfterABreak", "나:가게 오픈합니다!\n \n", "손님:살게요!",
+                           "나:가게 오픈합니다!\n \n손님:살게요!\n"},
+                    Append{"AfterThePlayersUnfinishedLine", "a\n메모", "나:", "a\n메모\n나:"},
+                    Append{"IntoAnEmptiedLog", "", "나:첫 줄", "나:첫 줄\n"},
+                    Append{"BlankLine", "a\n", " ", "a\n \n"},
+                    Append{"EmptyLine", "a\n", "", "a\n\n"}),
+    [](const testing::TestParamInfo<Append> &test) { return test.param.name; });
+
+TEST(TMemo, AppendScrollsTheEndIntoView)
+{
+    TMemo memo;
+    memo.resize(217, 200);
+    memo.show();
+    for (int line = 0; line < 200; ++line)
+        memo.AppendLine(QString::number(line));
+    memo.verticalScrollBar()->setValue(0);
+
+    memo.AppendLine(QStringLiteral("newest"));
+
+    EXPECT_GT(memo.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect()));
+    QTextCursor newest(memo.document()->lastBlock().previous());
+    EXPECT_EQ(newest.block().text(), QStringLiteral("newest"));
+    EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect(newest)));
+}
+
+TEST(TMemo, LongLineWrapsOverRowsButStaysOneLine)
+{
+    TMemo memo;
+    memo.resize(217, 300);
+    memo.show();
+    memo.AppendLine(QString(300, QChar(u'가')));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+
+    EXPECT_EQ(memo.toPlainText().count(QLatin1Char('\n')), 1);
+    EXPECT_GT(memo.document()->firstBlock().layout()->lineCount(), 1);
+}
+
+TEST(TMemo, PlayersUndoDoesNotTakeBackTheProgramsLines)
+{
+    TMemo memo;
+    memo.show();
+    memo.setFocus();
+    QTest::keyClicks(&memo, QStringLiteral("typed"));
+    memo.AppendLine(QStringLiteral("appended"));
+
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("typed\nappended"));
+}
+
+TEST(TMemo, TabMovesTheFocusOn)
+{
+    QWidget window;
+    auto *memo = new TMemo(&window);
+    auto *next = new TMemo(&window);
+    window.show();
+    memo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(memo, Qt::Key_Tab);
+
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(memo->toPlainText(), QString());
+}
+
+} // namespace

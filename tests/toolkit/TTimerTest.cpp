@@ -1,0 +1,67 @@
+#include "ReportRecorder.h"
+#include "WaitUntil.h"
+
+#include "runtime/Exception.h"
+#include "toolkit/TTimer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Event = ReportRecorder::Event;
+
+struct Interval {
+    int designed;
+    int delivered;
+};
+
+class TTimerResolution : public testing::TestWithParam<Interval> {};
+
+TEST_P(TTimerResolution, ShortIntervalsAreDeliveredEvery10Ms)
+{
+    TTimer timer(
+        GetParam().designed, [] {}, nullptr);
+    EXPECT_EQ(timer.Interval(), GetParam().designed);
+    EXPECT_EQ(timer.DeliveredInterval(), GetParam().delivered);
+    EXPECT_TRUE(timer.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, TTimerResolution,
+                         testing::Values(Interval{1, 10}, Interval{9, 10}, Interval{10, 10},
+                                         Interval{1000, 1000}),
+                         [](const testing::TestParamInfo<Interval> &test) {
+                             return "Every" + std::to_string(test.param.designed) + "Ms";
+                         });
+
+TEST(TTimer, FailingHandlerKeepsTickingAndIsReportedOnceItPersists)
+{
+    ReportRecorder &recorder = RecordReports();
+    int ticks = 0;
+    TTimer timer(
+        1,
+        [&] {
+            ++ticks;
+            throw Exception("'' is not a price");
+        },
+        nullptr);
+
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 5; }));
+    EXPECT_TRUE(recorder.events.empty());
+
+    recorder.now = 1000ms;
+    const int ticksBefore = ticks;
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= ticksBefore + 5; }));
+    EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, &timer, "'' is not a price"}}));
+}
+
+TEST(TTimer, DisabledTimerDoesNotTick)
+{
+    int ticks = 0;
+    TTimer timer(
+        1, [&] { ++ticks; }, nullptr);
+    timer.SetEnabled(false);
+    EXPECT_FALSE(WaitUntil([&] { return ticks > 0; }, 100));
+}
+
+} // namespace

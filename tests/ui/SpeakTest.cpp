@@ -1,0 +1,114 @@
+#include "FormFixture.h"
+
+#include <QTest>
+
+namespace {
+
+using SpeakTest = FormFixture;
+
+const QStringList StartingLog = {QStringLiteral("               대화창"),
+                                 QStringLiteral("나:가게 오픈합니다!"), QStringLiteral(" ")};
+
+struct Speech {
+    const char *name;
+    QStringList presses;
+    QStringList appended;
+};
+
+class SpeakPresses : public FormFixture, public testing::WithParamInterface<Speech> {};
+
+TEST_P(SpeakPresses, AppendTheRemarkAndTheSeparator)
+{
+    for (const QString &remark : GetParam().presses) {
+        TypeOver(form->Edit5, remark);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        EXPECT_EQ(form->Edit5->text(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    }
+    EXPECT_EQ(LogLines(), StartingLog + GetParam().appended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remarks, SpeakPresses,
+    testing::Values(Speech{"Empty", {QString()}, {QStringLiteral("나:"), QStringLiteral(" ")}},
+                    Speech{"Korean",
+                           {QStringLiteral("어서 오세요")},
+                           {QStringLiteral("나:어서 오세요"), QStringLiteral(" ")}},
+                    Speech{"BlanksKept",
+                           {QStringLiteral("  hi  ")},
+                           {QStringLiteral("나:  hi  "), QStringLiteral(" ")}},
+                    Speech{"TwoPresses",
+                           {QStringLiteral("안녕"), QString()},
+                           {QStringLiteral("나:안녕"), QStringLiteral(" "), QStringLiteral("나:"),
+                            QStringLiteral(" ")}}),
+    [](const testing::TestParamInfo<Speech> &test) { return test.param.name; });
+
+TEST_F(SpeakTest, SecondPressWithoutTypingSpeaksTheEmptyField)
+{
+    TypeOver(form->Edit5, QStringLiteral("안녕"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(LogLines().mid(3), (QStringList{QStringLiteral("나:안녕"), QStringLiteral(" "),
+                                              QStringLiteral("나:"), QStringLiteral(" ")}));
+}
+
+TEST_F(SpeakTest, SpaceOnTheFocusedButtonSpeaks)
+{
+    TypeOver(form->Edit5, QStringLiteral("키보드로"));
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_Space);
+    EXPECT_EQ(LogLines().mid(3), (QStringList{QStringLiteral("나:키보드로"), QStringLiteral(" ")}));
+}
+
+TEST_F(SpeakTest, EnterInTheSpeechFieldSpeaksNothing)
+{
+    TypeOver(form->Edit5, QStringLiteral("아직"));
+    QTest::keyClick(form->Edit5, Qt::Key_Return);
+    QTest::keyClick(form->Edit5, Qt::Key_Enter);
+    EXPECT_EQ(LogLines(), StartingLog);
+    EXPECT_EQ(form->Edit5->text(), QStringLiteral("아직"));
+    EXPECT_FALSE(form->Button1->isDefault());
+    EXPECT_FALSE(form->Button1->autoDefault());
+}
+
+TEST_F(SpeakTest, PlayersUnfinishedLineStaysAndTheRemarkStartsBelowIt)
+{
+    form->Memo1->setFocus();
+    form->Memo1->moveCursor(QTextCursor::End);
+    Type(form->Memo1, QStringLiteral("손님 많다"));
+    form->Memo1->moveCursor(QTextCursor::Start);
+
+    TypeOver(form->Edit5, QStringLiteral("그렇네"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    EXPECT_EQ(LogLines(),
+              StartingLog + QStringList({QStringLiteral("손님 많다"), QStringLiteral("나:그렇네"),
+                                         QStringLiteral(" ")}));
+    EXPECT_EQ(form->Memo1->textCursor().position(), form->Memo1->document()->characterCount() - 1);
+}
+
+TEST_F(SpeakTest, LogEmptiedByThePlayerStartsAgainAtTheFirstLine)
+{
+    TypeOver(form->Memo1, QString());
+    ASSERT_EQ(form->Memo1->toPlainText(), QString());
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("나:\n \n"));
+}
+
+TEST_F(SpeakTest, VisitAndSpeechLinesFollowEachOtherWhole)
+{
+    SendCustomer(0, false);
+    TypeOver(form->Edit5, QStringLiteral("또 오세요"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    SendCustomer(3, true);
+
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), 3 + 5 + 2 + 5);
+    EXPECT_EQ(lines[7], QStringLiteral(" "));
+    EXPECT_EQ(lines[8], QStringLiteral("나:또 오세요"));
+    EXPECT_EQ(lines[10], QStringLiteral("손님:저기요, 뽑기를 사고 싶은데..."));
+}
+
+} // namespace
