@@ -1,0 +1,56 @@
+#include "FormFixture.h"
+#include "WaitUntil.h"
+
+#include <QAccessible>
+
+namespace {
+
+using AccessibilityTest = FormFixture;
+
+QString Said(QObject *control, QAccessible::Text part)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible == nullptr ? QString() : accessible->text(part);
+}
+
+TEST_F(AccessibilityTest, ScreenReaderHearsWhatEachFieldIs)
+{
+    struct Heard {
+        QObject *control;
+        QString name;
+    };
+    for (const Heard &heard : {Heard{form->Memo1, QStringLiteral("대화창")},
+                               Heard{form->Edit1, QStringLiteral("책 가격")},
+                               Heard{form->Edit2, QStringLiteral("문구세트 가격")},
+                               Heard{form->Edit3, QStringLiteral("USB지우개 가격")},
+                               Heard{form->Edit4, QStringLiteral("뽑기 가격")},
+                               Heard{form->Edit5, QStringLiteral("할 말")},
+                               Heard{form->Button1, QStringLiteral("말하기")},
+                               Heard{form->Memo2, QStringLiteral("사진출처")},
+                               Heard{form->GroupBox1, QStringLiteral("가격표")},
+                               Heard{form->Image2, QStringLiteral("책 그림")}})
+        EXPECT_EQ(Said(heard.control, QAccessible::Name), heard.name)
+            << heard.control->objectName().toStdString();
+    EXPECT_EQ(Said(form->Edit1, QAccessible::Value), QStringLiteral("10000"));
+}
+
+TEST_F(AccessibilityTest, CaptionsAreReadWithTheirNumbersAndDescribed)
+{
+    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
+    EXPECT_EQ(Said(form->Label4, QAccessible::Name), QStringLiteral("수입:0원"));
+    EXPECT_EQ(Said(form->Label4, QAccessible::Description), QStringLiteral("수입"));
+    EXPECT_EQ(Said(form->Label9, QAccessible::Description), QStringLiteral("문구세트 판매 수"));
+}
+
+TEST_F(AccessibilityTest, EveryControlHasAName)
+{
+    for (QWidget *control : form->ClientCanvas->findChildren<QWidget *>()) {
+        if (control->parentWidget() != form->ClientCanvas &&
+            control->parentWidget() != form->GroupBox1)
+            continue; // parts of a control, such as a memo's scroll bars
+        EXPECT_FALSE(Said(control, QAccessible::Name).isEmpty())
+            << control->objectName().toStdString();
+    }
+}
+
+} // namespace
