@@ -1,0 +1,24 @@
+# The pictures: the JPEG picture class, the image widget, the shipped files
+# and the generator that draws them.
+
+# The generator is built with everything else so that its check below can run
+# it; it is a developer tool and not part of the game.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/picturegen ${CMAKE_BINARY_DIR}/tools/picturegen)
+
+add_executable(picture_tests
+  JpegSegments.cpp JpegSegments.h
+  ShippedPictures.h
+  ShippedPicturesTest.cpp
+  TImageTest.cpp
+  TJPEGImageTest.cpp
+  ${PROJECT_SOURCE_DIR}/ui/Unit1.qrc
+  PictureTests.qrc)
+set_target_properties(picture_tests PROPERTIES AUTOMOC ON AUTORCC ON)
+target_compile_definitions(picture_tests PRIVATE
+  MOROBIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_link_libraries(picture_tests PRIVATE QtTestMain JPEG::JPEG MorobinWarnings)
+gtest_discover_tests(picture_tests PROPERTIES ENVIRONMENT ${OFFSCREEN_ENVIRONMENT})
+
+add_test(NAME GeneratedPicturesMatchTheCommittedFiles
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/compare_generated_pictures.sh
+          $<TARGET_FILE:picturegen> ${PROJECT_SOURCE_DIR})
