@@ -1,0 +1,29 @@
+#include "GameOnXvfb.h"
+
+void GameOnXvfb::SetUp()
+{
+    server_ = std::make_unique<XvfbServer>();
+    session_ = std::make_unique<XDisplaySession>(server_->DisplayName());
+}
+
+std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &arguments)
+{
+    std::vector<std::string> command{MOROBIN_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    game_ = std::make_unique<ChildProcess>(command, server_->ClientEnvironment());
+
+    std::optional<X11Window> window;
+    std::optional<std::string> ending;
+    PollUntil(
+        [&] {
+            window = session_->FindWindow(GameTitle);
+            ending = game_->WaitForExit(std::chrono::milliseconds(0));
+            return window || ending;
+        },
+        WindowTimeout);
+    if (!window)
+        ADD_FAILURE() << "no window titled " << GameTitle << " on " << server_->DisplayName()
+                      << ": the game "
+                      << (ending ? "ended with " + *ending : "showed none in time");
+    return window;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "PollUntil.h"
+#include "X11Window.h"
+#include "XDisplaySession.h"
+#include "XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The real game binary on a private X server of its own, driven from outside
+// as a player and a window manager would. Every test gets a fresh server and
+// a fresh game; both are gone when the test ends, however it ends.
+class GameOnXvfb : public testing::Test {
+protected:
+    // The main window's title, by which the game's window is found.
+    static constexpr const char *GameTitle = "모로빈";
+    static constexpr std::chrono::seconds WindowTimeout{20};
+    static constexpr std::chrono::seconds ExitTimeout{10};
+
+    void SetUp() override;
+
+    // Starts the game with these command-line arguments and returns its main
+    // window once it is mapped. Fails the test, and returns nothing, when the
+    // game ends first or no window comes in time.
+    std::optional<X11Window> StartGame(const std::vector<std::string> &arguments = {});
+
+    // Polls the window's image until the check passes (it returns true) or
+    // the time is up; returns the last image, for the test's own assertions.
+    template <typename Check>
+    WindowImage CaptureWhen(const X11Window &window, Check check,
+                            std::chrono::milliseconds timeout = WindowTimeout);
+
+    // The test's own X server: its ClientEnvironment() starts other clients
+    // (xdotool) on the game's display.
+    XvfbServer &Server() { return *server_; }
+    // The game started by StartGame.
+    ChildProcess &Game() { return *game_; }
+
+private:
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<XDisplaySession> session_;
+    std::unique_ptr<ChildProcess> game_;
+};
+
+template <typename Check>
+WindowImage GameOnXvfb::CaptureWhen(const X11Window &window, Check check,
+                                    std::chrono::milliseconds timeout)
+{
+    WindowImage image = window.Capture();
+    PollUntil(
+        [&] {
+            image = window.Capture();
+            return check(image);
+        },
+        timeout);
+    return image;
+}

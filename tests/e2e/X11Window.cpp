@@ -1,0 +1,124 @@
+#include "X11Window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+Atom Intern(Display *display, const char *name)
+{
+    return XInternAtom(display, name, False);
+}
+
+// One 8-bit channel of a pixel, whatever the visual's layout.
+std::uint8_t Channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const unsigned long maximum = mask >> shift;
+    return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255 / maximum);
+}
+
+} // namespace
+
+X11Window::X11Window(_XDisplay *display, unsigned long id) : display_(display), id_(id) {}
+
+std::string X11Window::Title() const
+{
+    Atom actualType = 0;
+    int actualFormat = 0;
+    unsigned long itemCount = 0;
+    unsigned long bytesAfter = 0;
+    unsigned char *data = nullptr;
+    const int status = XGetWindowProperty(display_, id_, Intern(display_, "_NET_WM_NAME"), 0, 1024,
+                                          False, Intern(display_, "UTF8_STRING"), &actualType,
+                                          &actualFormat, &itemCount, &bytesAfter, &data);
+    const std::unique_ptr<unsigned char, int (*)(void *)> owned(data, XFree);
+    if (status != Success || !data || actualFormat != 8)
+        return {};
+    return std::string(reinterpret_cast<const char *>(data), itemCount);
+}
+
+bool X11Window::IsShown() const
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, id_, &attributes) && attributes.map_state == IsViewable;
+}
+
+std::pair<int, int> X11Window::ClientSize() const
+{
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(display_, id_, &root, &x, &y, &width, &height, &border, &depth))
+        throw std::runtime_error("window " + std::to_string(id_) + " is gone");
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::pair<int, int> X11Window::Position() const
+{
+    XWindowAttributes attributes;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(display_, id_, &attributes) ||
+        !XTranslateCoordinates(display_, id_, attributes.root, 0, 0, &x, &y, &child))
+        throw std::runtime_error("window " + std::to_string(id_) + " is gone");
+    return {x, y};
+}
+
+bool X11Window::AcceptsCloseRequests() const
+{
+    Atom *protocols = nullptr;
+    int count = 0;
+    if (!XGetWMProtocols(display_, id_, &protocols, &count))
+        return false;
+    const std::unique_ptr<Atom, int (*)(void *)> owned(protocols, XFree);
+    const Atom deleteWindow = Intern(display_, "WM_DELETE_WINDOW");
+    return std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+}
+
+void X11Window::RequestClose() const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id_;
+    event.xclient.message_type = Intern(display_, "WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(Intern(display_, "WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, id_, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
+WindowImage X11Window::Capture() const
+{
+    const auto [width, height] = ClientSize();
+    XImage *image = XGetImage(display_, id_, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("cannot read the pixels of window " + std::to_string(id_));
+    const auto destroy = [](XImage *unused) { XDestroyImage(unused); };
+    const std::unique_ptr<XImage, decltype(destroy)> owned(image, destroy);
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            pixels.push_back({Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                              Channel(pixel, image->blue_mask)});
+        }
+    }
+    return WindowImage(width, height, std::move(pixels));
+}

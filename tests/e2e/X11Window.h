@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WindowImage.h"
+
+#include <string>
+#include <utility>
+
+struct _XDisplay;
+
+// A window of another program, seen from our own connection to its X
+// server. The connection (an XDisplaySession) must outlive it.
+class X11Window {
+public:
+    X11Window(_XDisplay *display, unsigned long id);
+
+    // The X window id, as xdotool's --window takes it.
+    unsigned long Id() const { return id_; }
+
+    // The title that a window manager would show: _NET_WM_NAME, in UTF-8.
+    std::string Title() const;
+    bool IsShown() const;
+
+    // Width and height of the client area.
+    std::pair<int, int> ClientSize() const;
+    // The client area's top-left corner on the screen.
+    std::pair<int, int> Position() const;
+
+    // Whether the window takes part in WM_DELETE_WINDOW; a window manager
+    // asks only such a window to close, and kills any other.
+    bool AcceptsCloseRequests() const;
+    // Asks the window to close, as a window manager's close button does.
+    void RequestClose() const;
+
+    // The whole client area as it is on the screen now.
+    WindowImage Capture() const;
+
+private:
+    _XDisplay *display_;
+    unsigned long id_;
+};

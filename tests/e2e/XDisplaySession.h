@@ -1,0 +1,24 @@
+#pragma once
+
+#include "X11Window.h"
+
+#include <optional>
+#include <string>
+
+struct _XDisplay;
+
+// Our own client connection to an X server, for looking at other programs'
+// windows and talking to them as a window manager would.
+class XDisplaySession {
+public:
+    explicit XDisplaySession(const std::string &displayName);
+    XDisplaySession(const XDisplaySession &) = delete;
+    XDisplaySession &operator=(const XDisplaySession &) = delete;
+    ~XDisplaySession();
+
+    // The mapped top-level window with this title, if there is one now.
+    std::optional<X11Window> FindWindow(const std::string &title) const;
+
+private:
+    _XDisplay *display_;
+};

@@ -1,0 +1,89 @@
+#include "XvfbServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+extern char **environ;
+
+namespace {
+
+constexpr std::chrono::seconds StartTimeout(20);
+
+std::vector<std::string> CurrentEnvironment()
+{
+    std::vector<std::string> environment;
+    for (char **entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    return environment;
+}
+
+// Reads the display number that Xvfb writes, followed by a newline, once it
+// accepts clients; empty when the server ended or the time ran out first.
+std::string ReadDisplayNumber(int fd)
+{
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled < 0 && errno == EINTR)
+            continue;
+        char c;
+        if (polled <= 0 || read(fd, &c, 1) != 1)
+            return {};
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+}
+
+} // namespace
+
+XvfbServer::XvfbServer()
+{
+    int readyPipe[2];
+    if (pipe2(readyPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    try {
+        process_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(readyPipe[1]), "-screen",
+                                     "0", "1400x900x24", "-nolisten", "tcp"},
+            CurrentEnvironment(), readyPipe[1]);
+    } catch (...) {
+        close(readyPipe[0]);
+        close(readyPipe[1]);
+        throw;
+    }
+    // Only the server holds the write end from now on, so that its death
+    // reads as the end of the pipe.
+    close(readyPipe[1]);
+    const std::string number = ReadDisplayNumber(readyPipe[0]);
+    close(readyPipe[0]);
+    if (number.empty()) {
+        const std::optional<std::string> ending = process_->WaitForExit(std::chrono::seconds(0));
+        throw std::runtime_error("Xvfb did not get ready (" +
+                                 ending.value_or("still starting after 20 s") + ")");
+    }
+    displayName_ = ":" + number;
+}
+
+std::vector<std::string> XvfbServer::ClientEnvironment() const
+{
+    std::vector<std::string> environment;
+    for (const std::string &variable : CurrentEnvironment()) {
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+            environment.push_back(variable);
+    }
+    environment.push_back("DISPLAY=" + displayName_);
+    environment.push_back("QT_QPA_PLATFORM=xcb");
+    return environment;
+}

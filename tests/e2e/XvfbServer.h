@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A private X server (Xvfb) for one test. It takes a display number that is
+// free at the time, so tests run in parallel and a developer's own desktop
+// are never touched. It stops when this object goes.
+class XvfbServer {
+public:
+    // Starts the server and returns once it accepts clients.
+    XvfbServer();
+
+    // ":N", for XOpenDisplay and DISPLAY.
+    const std::string &DisplayName() const { return displayName_; }
+
+    // The environment for a program that is to show itself on this server:
+    // ours, with DISPLAY pointing here, and a toolkit steered away from any
+    // Wayland desktop the tests were started from.
+    std::vector<std::string> ClientEnvironment() const;
+
+private:
+    std::unique_ptr<ChildProcess> process_;
+    std::string displayName_;
+};
