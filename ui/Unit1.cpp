@@ -63,6 +63,9 @@ void TForm1::Timer1Timer(QObject *)
 
 void Unit1Initialization()
 {
+    // The design's pictures and icon live in this library's resources, which
+    // a static library has to register itself.
+    Q_INIT_RESOURCE(Unit1);
     InitializeCatalogue(ShopState);
 }
 

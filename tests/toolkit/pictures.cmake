@@ -1,10 +1,6 @@
 # The pictures: the JPEG picture class, the image widget, the shipped files
 # and the generator that draws them.
 
-# The generator is built with everything else so that its check below can run
-# it; it is a developer tool and not part of the game.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/picturegen ${CMAKE_BINARY_DIR}/tools/picturegen)
-
 add_executable(picture_tests
   JpegSegments.cpp JpegSegments.h
   ShippedPictures.h

@@ -15,6 +15,7 @@ const QStringList StartingLog = {QStringLiteral("               대화창"),
 TEST_F(Unit1Test, StartsAsDesigned)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("모로빈"));
+    EXPECT_EQ(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_EQ(form->pos(), QPoint(185, 129));
     EXPECT_EQ(form->size(), QSize(1154, 651));
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("10000"));
