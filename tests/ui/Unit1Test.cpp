@@ -107,6 +107,16 @@ TEST_F(Unit1Test, CaptionWidensToTheRightWhenItsNumberGrows)
     EXPECT_GT(form->Label4->width(), before.width());
 }
 
+TEST_F(Unit1Test, FieldsTakeTextOfAnyLength)
+{
+    const QString pasted(100'000, QLatin1Char('9'));
+    for (QLineEdit *field : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5}) {
+        field->selectAll();
+        field->insert(pasted);
+        EXPECT_EQ(field->text(), pasted) << field->objectName().toStdString();
+    }
+}
+
 TEST_F(Unit1Test, TabWalksTheDesignedOrder)
 {
     form->Memo1->setFocus();
