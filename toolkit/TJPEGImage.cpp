@@ -75,7 +75,7 @@ TJPEGImage TJPEGImage::FromResource(const QString &path)
 {
     const QResource resource(path);
     if (!resource.isValid())
-        throw Exception("Picture not found: " + path.toStdString());
+        throw Exception("그림을 찾을 수 없습니다: " + path.toStdString());
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return TJPEGImage(resource.uncompressedData());
     return TJPEGImage(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
@@ -91,7 +91,7 @@ const QImage &TJPEGImage::Decode()
     // the image can be made before libjpeg may jump out of the decoding.
     QImage image(width_, height_, QImage::Format_RGB888);
     if (image.isNull())
-        throw Exception("Not enough memory for a picture of " + std::to_string(width_) + " x " +
+        throw Exception("그림을 담을 메모리가 모자랍니다: " + std::to_string(width_) + " x " +
                         std::to_string(height_));
     Decompressor decompressor;
     ThrowIfFailed(RunDecompressor(decompressor, data_, [&image](j_decompress_ptr info) {

@@ -87,7 +87,7 @@ TEST(TJPEGImage, ACompressedResourceGivesTheSamePicture)
 TEST(TJPEGImage, AMissingResourceIsNamedInTheError)
 {
     EXPECT_EQ(ErrorOf([] { TJPEGImage::FromResource(":/pictures/nothing.jpg"); }),
-              "Picture not found: :/pictures/nothing.jpg");
+              "그림을 찾을 수 없습니다: :/pictures/nothing.jpg");
 }
 
 // libjpeg's own answer to a file cut inside its scan is a warning and grey
