@@ -53,9 +53,11 @@ XvfbServer::XvfbServer()
     if (pipe2(readyPipe, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     try {
+        // The screen holds the window also at twice its designed place and
+        // size, as Qt lays it out for a screen of twice the density.
         process_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(readyPipe[1]), "-screen",
-                                     "0", "1400x900x24", "-nolisten", "tcp"},
+                                     "0", "2800x1800x24", "-nolisten", "tcp"},
             CurrentEnvironment(), readyPipe[1]);
     } catch (...) {
         close(readyPipe[0]);

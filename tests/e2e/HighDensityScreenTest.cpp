@@ -1,0 +1,146 @@
+#include "GameOnXvfb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Qt's own setting for a screen of twice the usual density: the design, laid
+// out in pixels at 96 dpi, must come out twice as large in every direction.
+constexpr int Scale = 2;
+
+constexpr Rgb SkyBlue{166, 202, 240};
+constexpr Rgb Yellow{255, 255, 0};
+constexpr Rgb Lime{0, 255, 0};
+constexpr Rgb Black{0, 0, 0};
+
+struct PixelCase {
+    const char *where;
+    int x;
+    int y;
+    Rgb colour;
+};
+
+// Design coordinates times the scale, and at the sign's and the floor's edges
+// the screen pixels on either side of them: the 1-pixel outline becomes two
+// screen pixels wide, with the sky and the sign's yellow right beside it.
+const PixelCase ScaledScene[] = {
+    {"sky between the log and the captions", Scale * 230, Scale * 150, SkyBlue},
+    {"sky right of the note", Scale * 650, Scale * 150, SkyBlue},
+    {"sky under the captions", Scale * 500, Scale * 340, SkyBlue},
+    {"sky left of the floor", Scale * 260, Scale * 500, SkyBlue},
+    {"sky right of the floor", Scale * 740, Scale * 500, SkyBlue},
+    {"sky left of the sign", Scale * 388 - 1, Scale * 392, SkyBlue},
+    {"sign outline, left", Scale * 388, Scale * 392, Black},
+    {"sign outline, left, second pixel", Scale * 388 + 1, Scale * 392, Black},
+    {"sign inside its left outline", Scale * 388 + 2, Scale * 392, Yellow},
+    {"sky above the sign", Scale * 490, Scale * 368 - 1, SkyBlue},
+    {"sign outline, top", Scale * 490, Scale * 368, Black},
+    {"sign outline, top, second pixel", Scale * 490, Scale * 368 + 1, Black},
+    {"sign inside its top outline", Scale * 490, Scale * 368 + 2, Yellow},
+    {"sign inside its right outline", Scale * 592 - 1, Scale * 392, Yellow},
+    {"sign outline, right", Scale * 592, Scale * 392, Black},
+    {"sky right of the sign", Scale * 593, Scale * 392, SkyBlue},
+    {"sign below its text, over the floor", Scale * 490, Scale * 412, Yellow},
+    {"sky left of the floor's outline", Scale * 304 - 1, Scale * 500, SkyBlue},
+    {"floor outline, left", Scale * 304, Scale * 500, Black},
+    {"floor outline, left, second pixel", Scale * 304 + 1, Scale * 500, Black},
+};
+
+struct Area {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Areas given in design coordinates, for the checks of what lies inside them.
+std::set<Rgb> ColoursIn(const WindowImage &image, const Area &area)
+{
+    return image.ColoursIn(Scale * area.left, Scale * area.top, Scale * area.width,
+                           Scale * area.height);
+}
+
+// The sign's text ("쿠로딘 문구점") ends at its label's right edge, 552; an
+// unscaled font would leave the right part of the doubled label empty.
+constexpr Area SignTextEnd{540, 380, 12, 24};
+// Between the text and the sign's right edge, clear of the rounded corners.
+constexpr Area SignRightOfText{556, 376, 28, 32};
+// The character's picture, a little inside its frame.
+constexpr Area CharacterPicture{562, 498, 101, 93};
+// Squares of the floor away from the sign and the picture.
+constexpr Area FloorSquares[] = {{320, 440, 24, 24}, {420, 560, 24, 24}};
+
+std::vector<std::string> ScaledSceneMismatches(const WindowImage &image)
+{
+    std::vector<std::string> mismatches;
+    for (const PixelCase &pixel : ScaledScene) {
+        const Rgb seen = image.At(pixel.x, pixel.y);
+        if (seen != pixel.colour) {
+            std::ostringstream line;
+            line << pixel.where << " at " << pixel.x << "," << pixel.y << ": " << seen
+                 << " instead of " << pixel.colour;
+            mismatches.push_back(line.str());
+        }
+    }
+    return mismatches;
+}
+
+class HighDensityScreenTest : public GameOnXvfb {
+protected:
+    void SetUp() override
+    {
+        setenv("QT_SCALE_FACTOR", std::to_string(Scale).c_str(), 1);
+        GameOnXvfb::SetUp();
+    }
+    void TearDown() override { unsetenv("QT_SCALE_FACTOR"); }
+};
+
+TEST_F(HighDensityScreenTest, OpensAtTwiceItsDesignedPlaceAndSize)
+{
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+
+    EXPECT_EQ(window->Position(), std::make_pair(Scale * 185, Scale * 129));
+    EXPECT_EQ(window->ClientSize(), std::make_pair(Scale * 1154, Scale * 651));
+}
+
+TEST_F(HighDensityScreenTest, DrawsTheSkyTheSignAndTheFloorAtTwiceTheirCoordinates)
+{
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+
+    const WindowImage image = CaptureWhen(
+        *window, [](const WindowImage &shown) { return ScaledSceneMismatches(shown).empty(); });
+
+    EXPECT_EQ(ScaledSceneMismatches(image), std::vector<std::string>{});
+}
+
+TEST_F(HighDensityScreenTest, ScalesTheSignTextThePictureAndTheHatchAlike)
+{
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    // The picture is decoded at its first paint: wait until it covers the
+    // floor's hatch.
+    const WindowImage image = CaptureWhen(*window, [](const WindowImage &shown) {
+        return !ColoursIn(shown, CharacterPicture).contains(Lime);
+    });
+
+    EXPECT_NE(ColoursIn(image, SignTextEnd), std::set<Rgb>{Yellow})
+        << "the sign's text does not reach twice its designed width";
+    EXPECT_EQ(ColoursIn(image, SignRightOfText), std::set<Rgb>{Yellow});
+    EXPECT_FALSE(ColoursIn(image, CharacterPicture).contains(Lime))
+        << "the character's picture does not fill twice its frame";
+    for (const Area &square : FloorSquares)
+        EXPECT_EQ(ColoursIn(image, square), (std::set<Rgb>{Lime, SkyBlue}))
+            << "floor square at " << square.left << "," << square.top;
+}
+
+} // namespace

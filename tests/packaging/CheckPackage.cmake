@@ -1,0 +1,89 @@
+# Builds the Debian package with CPack, as a release would, and reads it back
+# with dpkg-deb: its name and version, the dependencies that a player's apt
+# must bring, and the files with their owners and modes. Then unpacks it,
+# so that the end-to-end suite can start the game exactly as packaged.
+#
+# -DBUILD_DIR: the build to pack
+# -DWORK_DIR: scratch folder, emptied first; the package lands in it and is
+#   unpacked into WORK_DIR/root
+# -DVERSION: the version the package must carry
+# -DDPKG, -DDPKG_DEB: the tools that read the package
+include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+RunChecked(${CMAKE_CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
+
+execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE architecture
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(package ${WORK_DIR}/morobin_${VERSION}_${architecture}.deb)
+if(NOT EXISTS ${package})
+  file(GLOB made ${WORK_DIR}/*.deb)
+  message(FATAL_ERROR "no ${package}; CPack made: ${made}")
+endif()
+
+function(ExpectField name expected)
+  execute_process(COMMAND ${DPKG_DEB} --field ${package} ${name} OUTPUT_VARIABLE value
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT value STREQUAL expected)
+    message(FATAL_ERROR "${name}: \"${value}\" instead of \"${expected}\"")
+  endif()
+endfunction()
+ExpectField(Package morobin)
+ExpectField(Version ${VERSION})
+ExpectField(Architecture ${architecture})
+ExpectField(Section games)
+
+# Qt, libjpeg and the C++ runtime come from dpkg-shlibdeps, each with the
+# least version that the binary needs; the font is named by hand.
+execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE depends
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE ", " ";" dependencies "${depends}")
+foreach(needed IN ITEMS "libqt6widgets6 (>= " "libqt6gui6 (>= " "libqt6core6 (>= "
+                        "libjpeg62-turbo (>= " "libstdc++6 (>= " "libc6 (>= " "fonts-nanum")
+  set(found FALSE)
+  foreach(dependency IN LISTS dependencies)
+    string(FIND "${dependency}" "${needed}" at)
+    if(at EQUAL 0)
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "Depends lacks \"${needed}\": ${depends}")
+  endif()
+endforeach()
+
+# Every entry belongs to root; the game is executable by all, the rest
+# readable by all and written by root alone.
+execute_process(COMMAND ${DPKG_DEB} --contents ${package} OUTPUT_VARIABLE contents)
+string(REPLACE "\n" ";" entries "${contents}")
+set(packedFiles)
+foreach(entry IN LISTS entries)
+  if(entry STREQUAL "")
+    continue()
+  endif()
+  if(NOT entry MATCHES "^([-d])([-rwx]+) +([^ ]+) +[0-9]+ [^ ]+ [^ ]+ \\./usr/(.*)$")
+    message(FATAL_ERROR "unexpected entry in the package: ${entry}")
+  endif()
+  set(kind ${CMAKE_MATCH_1})
+  set(mode ${CMAKE_MATCH_2})
+  set(owner ${CMAKE_MATCH_3})
+  set(path ${CMAKE_MATCH_4})
+  if(NOT owner STREQUAL "root/root")
+    message(FATAL_ERROR "/usr/${path} belongs to ${owner}, not root/root")
+  endif()
+  if(kind STREQUAL "d" OR path STREQUAL "bin/morobin")
+    set(expectedMode rwxr-xr-x)
+  else()
+    set(expectedMode rw-r--r--)
+  endif()
+  if(NOT mode STREQUAL expectedMode)
+    message(FATAL_ERROR "/usr/${path} has mode ${mode} instead of ${expectedMode}")
+  endif()
+  if(kind STREQUAL "-")
+    list(APPEND packedFiles ${path})
+  endif()
+endforeach()
+ReadInstalledFiles(expected sources)
+ExpectSamePaths("the package's /usr" "${expected}" "${packedFiles}")
+
+RunChecked(${DPKG_DEB} --extract ${package} ${WORK_DIR}/root)
