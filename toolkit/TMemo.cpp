@@ -4,6 +4,33 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+// The characters at which a text document starts a new line (or shows the
+// text as if it did). A single-line field holds them when the player pastes
+// several lines into it, and displays each as a blank; the memo shows them
+// the same way, so that one appended text stays one line of the log.
+QString OneLine(QString line)
+{
+    for (QChar &character : line) {
+        switch (character.unicode()) {
+        case u'\n':
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0: // QTextBeginningOfFrame
+        case 0xFDD1: // QTextEndOfFrame
+            character = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
@@ -18,12 +45,14 @@ void TMemo::AppendLine(const QString &line)
     // line goes after a break of its own.
     const bool atLineStart = text->lastBlock().length() == 1;
 
+    const QString shown = OneLine(line);
+
     QTextCursor end(text);
     end.movePosition(QTextCursor::End);
     // The program's lines are not the player's edits to undo, and keeping
     // them on the undo stack would grow it for as long as the game runs.
     text->setUndoRedoEnabled(false);
-    end.insertText(atLineStart ? line + QLatin1Char('\n') : QLatin1Char('\n') + line);
+    end.insertText(atLineStart ? shown + QLatin1Char('\n') : QLatin1Char('\n') + shown);
     text->setUndoRedoEnabled(true);
 
     setTextCursor(end);

@@ -12,7 +12,9 @@ public:
     explicit TMemo(QWidget *parent = nullptr);
 
     // Adds the line after everything the memo holds, on a line of its own,
-    // leaves the caret at the end and scrolls the end into view. It costs
-    // the same however long the memo is: nothing but its end is looked at.
+    // leaves the caret at the end and scrolls the end into view; a line
+    // break inside the text shows as a blank, so the text is one line. It
+    // costs the same however long the memo is: nothing but its end is
+    // looked at.
     void AppendLine(const QString &line);
 };

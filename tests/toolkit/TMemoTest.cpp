@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Append{"AfterThePlayersUnfinishedLine", "a\n메모", "나:", "a\n메모\n나:"},
                     Append{"IntoAnEmptiedLog", "", "나:첫 줄", "나:첫 줄\n"},
                     Append{"BlankLine", "a\n", " ", "a\n \n"},
-                    Append{"EmptyLine", "a\n", "", "a\n\n"}),
+                    Append{"EmptyLine", "a\n", "", "a\n\n"},
+                    Append{"BreaksInsideTheLineShowAsBlanks", "a\n",
+                           QStringLiteral("나:하나\n둘\r\n셋\r넷\u2028다섯\u2029여섯\uFDD0\uFDD1"),
+                           QStringLiteral("a\n나:하나 둘  셋 넷 다섯 여섯  \n")}),
     [](const testing::TestParamInfo<Append> &test) { return test.param.name; });
 
 TEST(TMemo, AppendScrollsTheEndIntoView)

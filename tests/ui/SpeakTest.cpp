@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,19 @@ TEST_F(SpeakTest, SecondPressWithoutTypingSpeaksTheEmptyField)
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(LogLines().mid(3), (QStringList{QStringLiteral("나:안녕"), QStringLiteral(" "),
                                               QStringLiteral("나:"), QStringLiteral(" ")}));
+}
+
+TEST_F(SpeakTest, PastedLinesStayOneRemark)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("첫째 줄\n둘째 줄\r\n셋째"));
+    form->Edit5->setFocus();
+    QTest::keyClick(form->Edit5, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form->Edit5->text(), QStringLiteral("첫째 줄\n둘째 줄\r\n셋째"));
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    EXPECT_EQ(LogLines(), StartingLog + QStringList({QStringLiteral("나:첫째 줄 둘째 줄  셋째"),
+                                                     QStringLiteral(" ")}));
 }
 
 TEST_F(SpeakTest, SpaceOnTheFocusedButtonSpeaks)
