@@ -1,9 +1,13 @@
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
 
+#include <QGuiApplication>
+
 int main()
 {
     TApplication application;
+    // Lets the desktop tie the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morobin.Morobin"));
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();
