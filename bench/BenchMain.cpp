@@ -1,0 +1,26 @@
+#include "RatioReporter.h"
+
+#include "toolkit/TApplication.h"
+#include "ui/Unit1.h"
+
+#include <benchmark/benchmark.h>
+
+// The benchmarks share one application object and one catalogue, as the
+// game does, and need no display: unless told otherwise they draw on Qt's
+// offscreen platform.
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application;
+    application.Initialize();
+    Unit1Initialization();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    Unit1Finalization();
+    return 0;
+}

@@ -1,0 +1,70 @@
+// The game's window: its creation to its first complete paint against a bare
+// window's, a repaint, and the work of one refresh tick.
+
+#include "BaselineWindow.h"
+#include "QuietForm.h"
+#include "ShowUntilPainted.h"
+
+#include "toolkit/TImage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+int PicturesDecoded(const TForm1 &form)
+{
+    int decoded = 0;
+    for (const TImage *image : form.findChildren<TImage *>())
+        decoded += image->JPEG()->DecodeCount();
+    return decoded;
+}
+
+void FormFirstPaint(benchmark::State &state)
+{
+    int decoded = 0;
+    for (auto _ : state) {
+        const auto form = QuietForm();
+        ShowUntilPainted(*form);
+        decoded += PicturesDecoded(*form);
+    }
+    state.counters["decodes"] = benchmark::Counter(decoded, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FormFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BareWindowFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        BaselineWindow window;
+        ShowUntilPainted(window);
+    }
+}
+BENCHMARK(BareWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Every later paint scales the kept pictures again and decodes none. The
+// canvas is repainted: the window itself is all covered by it, so Qt leaves
+// the window out.
+void FormRepaint(benchmark::State &state)
+{
+    const auto form = QuietForm();
+    ShowUntilPainted(*form);
+    const int decodedAtFirstPaint = PicturesDecoded(*form);
+    for (auto _ : state)
+        form->ClientCanvas->repaint();
+    state.counters["decodes"] = benchmark::Counter(PicturesDecoded(*form) - decodedAtFirstPaint,
+                                                   benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FormRepaint)->Unit(benchmark::kMicrosecond);
+
+// One tick of Timer1 on the shown window with nothing changed since the last
+// one: the work that the game adds to each of its hundred wake-ups a second.
+void Timer1TimerPerTick(benchmark::State &state)
+{
+    const auto form = QuietForm();
+    ShowUntilPainted(*form);
+    form->Timer1Timer(form->Timer1);
+    for (auto _ : state)
+        form->Timer1Timer(form->Timer1);
+}
+BENCHMARK(Timer1TimerPerTick);
+
+} // namespace

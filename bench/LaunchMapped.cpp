@@ -1,0 +1,125 @@
+// Starts a program on the X display named by $DISPLAY and, once a top-level
+// window of the display is mapped, prints the program's process id and the
+// microseconds from the start to the map, as "PID MICROSECONDS". Then it
+// gives that window the keyboard focus, as a window manager would, so the
+// program runs as it does in front of a player (a caret blinks). It waits
+// for the program and ends with its status, so the program stays a child of
+// this one and its /proc entries stay readable to the caller until the
+// caller stops it.
+//
+//     launchmapped TIMEOUT_SECONDS PROGRAM [ARGUMENT...]
+
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A window that is gone by the time it is focused is no reason to stop.
+int IgnoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+int StatusOf(int waitStatus)
+{
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus);
+    return 128 + WTERMSIG(waitStatus);
+}
+
+int WaitFor(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return 1;
+    }
+    return StatusOf(status);
+}
+
+// The top-level window once one has been mapped; None when the program
+// ended or the time ran out first.
+Window WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
+{
+    const Window root = DefaultRootWindow(display);
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && event.xmap.event == root &&
+                !event.xmap.override_redirect)
+                return event.xmap.window;
+        }
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr,
+                         "launchmapped: the program ended (status %d) before mapping "
+                         "a window\n",
+                         StatusOf(status));
+            return None;
+        }
+        poll(&connection, 1, 20);
+    }
+    std::fprintf(stderr, "launchmapped: no window was mapped in time\n");
+    return None;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: launchmapped TIMEOUT_SECONDS PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    const auto timeout = std::chrono::seconds(std::strtol(argv[1], nullptr, 10));
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "launchmapped: cannot open the display\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreError);
+    // Listening before the program starts, so no map can be missed.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("launchmapped: fork");
+        return 2;
+    }
+    if (child == 0) {
+        execvp(argv[2], argv + 2);
+        std::perror("launchmapped: exec");
+        _exit(127);
+    }
+    const Window window = WaitForMap(display, child, start + timeout);
+    if (window == None) {
+        kill(child, SIGTERM);
+        WaitFor(child);
+        return 1;
+    }
+    const auto mapped = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    std::printf("%d %lld\n", static_cast<int>(child), static_cast<long long>(mapped.count()));
+    std::fflush(stdout);
+    XCloseDisplay(display);
+    return WaitFor(child);
+}

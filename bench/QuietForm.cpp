@@ -1,0 +1,9 @@
+#include "QuietForm.h"
+
+std::unique_ptr<TForm1> QuietForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->Timer1->SetEnabled(false);
+    form->Timer2->SetEnabled(false);
+    return form;
+}

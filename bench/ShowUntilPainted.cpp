@@ -1,0 +1,41 @@
+#include "ShowUntilPainted.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Qt paints a window and its children in one pass, and leaves out whatever
+// opaque children cover (the game's window itself is all covered), so the
+// first paint event of any widget of the window marks that pass.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QWidget &window) : window_(window) {}
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == &window_)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget &window_;
+};
+
+} // namespace
+
+void ShowUntilPainted(QWidget &window)
+{
+    PaintWatch watch(window);
+    QCoreApplication::instance()->installEventFilter(&watch);
+    window.show();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::instance()->removeEventFilter(&watch);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Shows a top-level widget and runs the event loop until its first paint is
+// done: its own and, in the same pass, every child's.
+void ShowUntilPainted(QWidget &window);
