@@ -1,0 +1,195 @@
+// A day of play in one go: the handlers driven as the message loop would
+// drive them, and the game's invariants checked after every step.
+
+#include "FormFixture.h"
+#include "HeapInUse.h"
+#include "Seeds.h"
+
+#include "toolkit/TApplication.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTextBlock>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Event = ReportRecorder::Event;
+
+// A customer's chance every second for 24 hours, and the player's remarks
+// spread over the day.
+constexpr int Seconds = 86'400;
+constexpr int Presses = 10'000;
+// By then every font, glyph and cache that the day needs has been made.
+constexpr int WarmUpSeconds = 1'000;
+// What the heap may differ by between two moments with the same contents:
+// the allocator's and Qt's own bookkeeping, far below what a leak of one
+// small object a second would leave after a day.
+constexpr std::size_t HeapSlack = 256 * 1024;
+
+constexpr std::array<std::int32_t, ItemCount> DesignPrices = {10000, 7000, 5300, 1000};
+
+// Item 1's price field goes round these, one a second: its price, the field
+// emptied for retyping, letters. The price is the design's, so the prices
+// stay what they are all day.
+const QString PriceTexts[] = {QStringLiteral("7000"), QString(), QStringLiteral("칠천원")};
+
+const QString Remarks[] = {QString(), QStringLiteral("어서 오세요"),
+                           QStringLiteral("붙여 넣은\n두 줄"), QString(300, QChar(u'말'))};
+
+// The second in whose calendar time the refresh seeded rand(); each second
+// of the day gets a seed of its own.
+unsigned SeedOfSecond(int second)
+{
+    return 1'700'000'000U + static_cast<unsigned>(second);
+}
+
+class SoakTest : public FormFixture {
+protected:
+    SoakTest()
+    {
+        // Every tick and click of the day comes from the test.
+        form->Timer1->SetEnabled(false);
+        form->Timer2->SetEnabled(false);
+    }
+
+    void Refresh()
+    {
+        Application->Dispatch(form->Timer1, ErrorReports::Delay::UntilPersisting,
+                              [this] { form->Timer1Timer(form->Timer1); });
+    }
+
+    void Visit()
+    {
+        Application->Dispatch(form->Timer2, ErrorReports::Delay::UntilPersisting,
+                              [this] { form->Timer2Timer(form->Timer2); });
+    }
+
+    void Press(const QString &remark)
+    {
+        form->Edit5->setText(remark);
+        form->Button1->click();
+    }
+
+    // The log's lines: the memo's blocks, where an empty last block only
+    // ends the line before it.
+    int Lines() const
+    {
+        const QTextDocument *text = form->Memo1->document();
+        return text->blockCount() - (text->lastBlock().length() == 1 ? 1 : 0);
+    }
+
+    // Lets the loop do what it does between ticks: paint, delete what was
+    // let go.
+    static void Idle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
+{
+    std::array<std::int32_t, ItemCount> sold{};
+    std::uint32_t income = 0;
+    int customers = 0;
+    int presses = 0;
+    bool reportOpen = false;
+    int reportsThisEpisode = 0;
+    std::size_t heapAfterWarmUp = 0;
+
+    for (int second = 0; second < Seconds; ++second) {
+        const std::size_t phase = static_cast<std::size_t>(second) % std::size(PriceTexts);
+        const QString &priceText = PriceTexts[phase];
+        const bool priceValid = !priceText.isEmpty() && priceText.front().isDigit();
+        form->Edit2->setText(priceText);
+        reports.now = std::chrono::milliseconds(second) * 1000;
+        Refresh();
+        const std::int32_t incomeShown = ShopState.Income;
+
+        const unsigned seed = SeedOfSecond(second);
+        const Draws draws = DrawsAfter(seed);
+        std::srand(seed);
+        Visit();
+        if (draws.first % 5 == 1) {
+            ++customers;
+            const auto item = static_cast<std::size_t>(draws.second % 4);
+            if (draws.third % 3 == 1) {
+                ++sold[item];
+                income += static_cast<std::uint32_t>(DesignPrices[item]);
+            }
+        }
+
+        const int pressesDue = static_cast<int>(std::int64_t{second + 1} * Presses / Seconds);
+        for (; presses < pressesDue; ++presses)
+            Press(Remarks[static_cast<std::size_t>(presses) % std::size(Remarks)]);
+
+        ASSERT_GE(ShopState.CurrentItem, 0) << "second " << second;
+        ASSERT_LT(ShopState.CurrentItem, 4) << "second " << second;
+        ASSERT_EQ(ShopState.Sold, sold) << "second " << second;
+        ASSERT_EQ(ShopState.Price, DesignPrices) << "second " << second;
+        std::uint32_t booked = 0;
+        for (std::size_t item = 0; item < ItemCount; ++item)
+            booked += static_cast<std::uint32_t>(ShopState.Price[item]) *
+                      static_cast<std::uint32_t>(ShopState.Sold[item]);
+        ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), booked) << "second " << second;
+        ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), income) << "second " << second;
+        ASSERT_EQ(Lines(), 3 + 5 * customers + 2 * presses) << "second " << second;
+
+        // One report for each stretch of failing refreshes, shown once the
+        // failure has lasted a second and closed by the next good one.
+        for (const Event &event : reports.events) {
+            ASSERT_EQ(event.id, form->Timer1) << "second " << second;
+            switch (event.kind) {
+            case Event::Open:
+                ASSERT_FALSE(reportOpen) << "second " << second;
+                ASSERT_EQ(reportsThisEpisode, 0) << "second " << second;
+                reportOpen = true;
+                ++reportsThisEpisode;
+                break;
+            case Event::Update:
+                ASSERT_TRUE(reportOpen) << "second " << second;
+                break;
+            case Event::Close:
+                ASSERT_TRUE(reportOpen) << "second " << second;
+                reportOpen = false;
+                break;
+            case Event::Modal:
+                FAIL() << "a modal report at second " << second;
+            }
+        }
+        // Looked at, the recorder's events go, or they would be a day's
+        // growth of the heap that the game is not to blame for.
+        reports.events.clear();
+        if (priceValid) {
+            ASSERT_FALSE(reportOpen) << "second " << second;
+            reportsThisEpisode = 0;
+            ASSERT_EQ(form->Label4->text(), QStringLiteral("수입:%1원").arg(incomeShown))
+                << "second " << second;
+        } else if (phase == std::size(PriceTexts) - 1) {
+            ASSERT_TRUE(reportOpen) << "a failure lasting a second unreported at " << second;
+        }
+
+        if (second % 100 == 99)
+            Idle();
+        if (second == WarmUpSeconds)
+            heapAfterWarmUp = HeapInUse();
+    }
+    EXPECT_EQ(presses, Presses);
+    EXPECT_GT(customers, Seconds / 6) << "about one second in five brings a customer";
+
+    // The log holds the whole day, as it should; without it, the heap holds
+    // what it held in the first minutes.
+    form->Memo1->clear();
+    Idle();
+    const std::size_t heapAtTheEnd = HeapInUse();
+    EXPECT_LE(heapAtTheEnd, heapAfterWarmUp + HeapSlack)
+        << "the heap grew by " << (heapAtTheEnd - heapAfterWarmUp) << " bytes in a day";
+}
+
+} // namespace
