@@ -1,0 +1,233 @@
+// Whatever the player types or pastes into the fields of the real window:
+// the game takes a price or reports it once, loses and changes nothing that
+// was typed, and keeps answering the mouse.
+
+#include "GameOnXvfb.h"
+#include "Player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Point {
+    int x;
+    int y;
+};
+
+// Middles of the controls in the window's client area, from the design.
+constexpr Point PriceFields[] = {{1036, 150}, {1036, 310}, {1036, 462}, {1036, 614}};
+constexpr Point SpeechField{354, 634};
+constexpr Point SpeakButton{741, 636};
+constexpr Point Log{108, 300};
+
+// Time enough for a customer: one comes in about one second in five.
+constexpr auto CustomerTimeout = 60s;
+// A failing refresh is reported once it has lasted a second.
+constexpr auto ReportTimeout = 5s;
+
+std::size_t Occurrences(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// How a text reaches a field: key by key, or all at once from the clipboard.
+enum class Entry { Typed, Pasted };
+
+class BadInputTest : public GameOnXvfb {
+protected:
+    // Replaces the control's whole text, as a player would.
+    void Enter(Player &player, Point control, const std::string &text, Entry entry)
+    {
+        player.Click(control.x, control.y);
+        player.Keys("ctrl+a");
+        if (text.empty())
+            player.Keys("BackSpace");
+        else if (entry == Entry::Pasted)
+            player.Paste(text);
+        else
+            player.Type(text);
+    }
+
+    // A click on the speak button empties the speech field within a second:
+    // the window has kept up with everything sent to it.
+    void ExpectAClickToLandWithinASecond(Player &player, const X11Window &window)
+    {
+        Enter(player, SpeechField, "x", Entry::Typed);
+        ASSERT_FALSE(SpeechFieldEmpty(CaptureWhen(window, [](const WindowImage &shown) {
+            return !SpeechFieldEmpty(shown);
+        }))) << "the typed x never showed";
+        player.Click(SpeakButton.x, SpeakButton.y);
+        EXPECT_TRUE(SpeechFieldEmpty(CaptureWhen(window, SpeechFieldEmpty, 1s)))
+            << "a click on the speak button took longer than a second";
+    }
+
+    // Closing the window after all that ends the game as always; in the
+    // sanitizer build that also says that nothing leaked.
+    void ExpectACleanExit(const X11Window &window)
+    {
+        window.RequestClose();
+        EXPECT_EQ(Game().WaitForExit(ExitTimeout), std::optional<std::string>("exit status 0"));
+    }
+
+    // No dark pixel where the speech field's text begins.
+    static bool SpeechFieldEmpty(const WindowImage &image)
+    {
+        for (int y = 626; y < 642; ++y)
+            for (int x = 8; x < 40; ++x) {
+                const Rgb pixel = image.At(x, y);
+                if (pixel.red < 128 && pixel.green < 128 && pixel.blue < 128)
+                    return false;
+            }
+        return true;
+    }
+};
+
+struct PriceCase {
+    const char *name;
+    std::string text;
+    Entry entry;
+    // The price that the game takes, or none when the text is refused.
+    std::optional<long long> price;
+};
+
+void PrintTo(const PriceCase &price, std::ostream *out)
+{
+    *out << price.name;
+}
+
+class PriceInput : public BadInputTest, public testing::WithParamInterface<PriceCase> {};
+
+TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
+{
+    const PriceCase &price = GetParam();
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    Player player(Server(), *window);
+
+    // The same text in all four fields, so that every customer's quote
+    // shows what became of it.
+    for (const Point field : PriceFields)
+        Enter(player, field, price.text, price.entry);
+    for (const Point field : PriceFields)
+        EXPECT_EQ(player.CopyAll(field.x, field.y), price.text) << "the field lost or changed text";
+
+    if (price.price) {
+        const std::string quote = "나:아, 그거요? " + std::to_string(*price.price) + "원입니다.";
+        EXPECT_TRUE(
+            PollUntil([&] { return player.CopyAll(Log.x, Log.y).find(quote) != std::string::npos; },
+                      CustomerTimeout))
+            << "no customer heard " << quote;
+        EXPECT_EQ(player.OtherWindows(), 0) << "a valid price was reported";
+    } else {
+        EXPECT_TRUE(PollUntil([&] { return player.OtherWindows() == 1; }, ReportTimeout))
+            << "the refused price gave " << player.OtherWindows() << " reports";
+        const std::string request = "손님:저기요, ";
+        const std::size_t customers = Occurrences(player.CopyAll(Log.x, Log.y), request);
+        EXPECT_TRUE(PollUntil(
+            [&] { return Occurrences(player.CopyAll(Log.x, Log.y), request) > customers; },
+            CustomerTimeout))
+            << "customers stopped coming";
+        EXPECT_EQ(player.OtherWindows(), 1) << "the lasting failure was reported again";
+        for (const Point field : PriceFields)
+            EXPECT_EQ(player.CopyAll(field.x, field.y), price.text);
+
+        for (const Point field : PriceFields)
+            Enter(player, field, "5", Entry::Typed);
+        EXPECT_TRUE(PollUntil([&] { return player.OtherWindows() == 0; }, ReportTimeout))
+            << "a valid price left the report open";
+    }
+    ExpectAClickToLandWithinASecond(player, *window);
+    ExpectACleanExit(*window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PriceInput,
+    testing::Values(PriceCase{"Empty", "", Entry::Typed, std::nullopt},
+                    PriceCase{"Letters", "abc", Entry::Typed, std::nullopt},
+                    PriceCase{"BlankBefore", " 5", Entry::Typed, std::nullopt},
+                    PriceCase{"BlankAfter", "5 ", Entry::Typed, std::nullopt},
+                    PriceCase{"PlusSign", "+5", Entry::Typed, 5},
+                    PriceCase{"Hexadecimal", "0x10", Entry::Typed, std::nullopt},
+                    PriceCase{"Largest", "2147483647", Entry::Typed, 2147483647},
+                    PriceCase{"OnePastLargest", "2147483648", Entry::Typed, std::nullopt},
+                    PriceCase{"Smallest", "-2147483648", Entry::Typed, -2147483648LL},
+                    PriceCase{"OnePastSmallest", "-2147483649", Entry::Typed, std::nullopt},
+                    PriceCase{"MinusZero", "-0", Entry::Typed, 0},
+                    PriceCase{"LeadingZeros", "007", Entry::Typed, 7},
+                    PriceCase{"FullWidthDigits", "１２３", Entry::Typed, std::nullopt},
+                    PriceCase{"Emoji", "💰", Entry::Typed, std::nullopt},
+                    PriceCase{"HundredThousandDigitsPasted", std::string(100'000, '9'),
+                              Entry::Pasted, std::nullopt}),
+    [](const testing::TestParamInfo<PriceCase> &price) { return std::string(price.param.name); });
+
+struct SpeechCase {
+    const char *name;
+    std::string text;
+    Entry entry;
+    // The line that the log gains.
+    std::string spoken;
+};
+
+void PrintTo(const SpeechCase &speech, std::ostream *out)
+{
+    *out << speech.name;
+}
+
+class SpeechInput : public BadInputTest, public testing::WithParamInterface<SpeechCase> {};
+
+TEST_P(SpeechInput, IsSpokenAsOneLineAndTheWindowKeepsUp)
+{
+    const SpeechCase &speech = GetParam();
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    Player player(Server(), *window);
+
+    Enter(player, SpeechField, speech.text, speech.entry);
+    EXPECT_EQ(player.CopyAll(SpeechField.x, SpeechField.y), speech.text)
+        << "the field lost or changed text";
+    player.Click(SpeakButton.x, SpeakButton.y);
+
+    const std::string remark = "\n나:" + speech.spoken + "\n \n";
+    EXPECT_TRUE(PollUntil(
+        [&] { return player.CopyAll(Log.x, Log.y).find(remark) != std::string::npos; }, 20s))
+        << "the remark is not one line of the log";
+    EXPECT_EQ(player.OtherWindows(), 0);
+    ExpectAClickToLandWithinASecond(player, *window);
+    ExpectACleanExit(*window);
+}
+
+// 16 characters, 6,250 times.
+const std::string LongSpeech = Repeated("가나다라마바사 abc 123 ", 6'250);
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpeechInput,
+                         testing::Values(SpeechCase{"Korean", "안녕하세요, 손님! 책이 싸요",
+                                                    Entry::Typed, "안녕하세요, 손님! 책이 싸요"},
+                                         SpeechCase{"HundredThousandCharactersPasted", LongSpeech,
+                                                    Entry::Pasted, LongSpeech},
+                                         SpeechCase{"PastedLines", "첫째 줄\n둘째 줄",
+                                                    Entry::Pasted, "첫째 줄 둘째 줄"}),
+                         [](const testing::TestParamInfo<SpeechCase> &speech) {
+                             return std::string(speech.param.name);
+                         });
+
+} // namespace
