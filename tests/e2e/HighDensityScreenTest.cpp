@@ -1,11 +1,11 @@
 #include "GameOnXvfb.h"
+#include "ScenePixels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,18 +15,6 @@ namespace {
 // Qt's own setting for a screen of twice the usual density: the design, laid
 // out in pixels at 96 dpi, must come out twice as large in every direction.
 constexpr int Scale = 2;
-
-constexpr Rgb SkyBlue{166, 202, 240};
-constexpr Rgb Yellow{255, 255, 0};
-constexpr Rgb Lime{0, 255, 0};
-constexpr Rgb Black{0, 0, 0};
-
-struct PixelCase {
-    const char *where;
-    int x;
-    int y;
-    Rgb colour;
-};
 
 // Design coordinates times the scale, and at the sign's and the floor's edges
 // the screen pixels on either side of them: the 1-pixel outline becomes two
@@ -80,17 +68,7 @@ constexpr Area FloorSquares[] = {{320, 440, 24, 24}, {420, 560, 24, 24}};
 
 std::vector<std::string> ScaledSceneMismatches(const WindowImage &image)
 {
-    std::vector<std::string> mismatches;
-    for (const PixelCase &pixel : ScaledScene) {
-        const Rgb seen = image.At(pixel.x, pixel.y);
-        if (seen != pixel.colour) {
-            std::ostringstream line;
-            line << pixel.where << " at " << pixel.x << "," << pixel.y << ": " << seen
-                 << " instead of " << pixel.colour;
-            mismatches.push_back(line.str());
-        }
-    }
-    return mismatches;
+    return PixelMismatches(image, ScaledScene);
 }
 
 class HighDensityScreenTest : public GameOnXvfb {

@@ -1,4 +1,5 @@
 #include "GameOnXvfb.h"
+#include "ScenePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr Rgb SkyBlue{166, 202, 240};
-constexpr Rgb Yellow{255, 255, 0};
-constexpr Rgb Lime{0, 255, 0};
-constexpr Rgb Black{0, 0, 0};
-
-struct PixelCase {
-    const char *where;
-    int x;
-    int y;
-    Rgb colour;
-};
 
 // Points clear of every text and picture, so that what the timers and the
 // pictures do later cannot change them.
@@ -57,16 +46,7 @@ const HatchCase FloorHatch[] = {
 // window shows it all.
 std::vector<std::string> SceneMismatches(const WindowImage &image)
 {
-    std::vector<std::string> mismatches;
-    for (const PixelCase &pixel : ScenePixels) {
-        const Rgb seen = image.At(pixel.x, pixel.y);
-        if (seen != pixel.colour) {
-            std::ostringstream line;
-            line << pixel.where << " at " << pixel.x << "," << pixel.y << ": " << seen
-                 << " instead of " << pixel.colour;
-            mismatches.push_back(line.str());
-        }
-    }
+    std::vector<std::string> mismatches = PixelMismatches(image, ScenePixels);
     // The hatch: lime lines and sky-blue gaps, and nothing else.
     const std::set<Rgb> hatch{Lime, SkyBlue};
     for (const HatchCase &square : FloorHatch) {
