@@ -2,23 +2,31 @@
 
 #include "toolkit/TApplication.h"
 
+#include <QTimerEvent>
+
 #include <algorithm>
 #include <utility>
 
 TTimer::TTimer(int interval, std::function<void()> onTimer, QObject *owner)
-    : QObject(owner), interval_(interval), onTimer_(std::move(onTimer))
+    : QObject(owner), interval_(interval), deliveredInterval_(std::max(interval, Resolution)),
+      onTimer_(std::move(onTimer))
 {
-    timer_.setInterval(std::max(interval, Resolution));
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        Application->Dispatch(this, ErrorReports::Delay::UntilPersisting, onTimer_);
-    });
-    timer_.start();
+    SetEnabled(true);
 }
 
 void TTimer::SetEnabled(bool enabled)
 {
     if (enabled)
-        timer_.start();
+        timer_.start(deliveredInterval_, this);
     else
         timer_.stop();
+}
+
+void TTimer::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timer_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    Application->Dispatch(this, ErrorReports::Delay::UntilPersisting, onTimer_);
 }

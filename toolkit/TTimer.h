@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include <QBasicTimer>
+#include <QObject>
 
 #include <functional>
 
@@ -17,12 +18,19 @@ public:
     TTimer(int interval, std::function<void()> onTimer, QObject *owner);
 
     int Interval() const { return interval_; }
-    int DeliveredInterval() const { return timer_.interval(); }
+    int DeliveredInterval() const { return deliveredInterval_; }
     bool Enabled() const { return timer_.isActive(); }
     void SetEnabled(bool enabled);
 
+protected:
+    // The tick arrives as the timer's own event rather than through a
+    // signal: a tick a hundred times a second should cost no more than the
+    // call of its handler.
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     int interval_;
+    int deliveredInterval_;
     std::function<void()> onTimer_;
-    QTimer timer_;
+    QBasicTimer timer_;
 };
