@@ -15,7 +15,21 @@ void TLabel::setCaption(const QString &caption)
 {
     if (caption == text())
         return;
-    setText(caption);
+    captionUtf8_ = caption.toStdString();
+    Show(caption);
+}
+
+void TLabel::SetCaptionUtf8(std::string_view caption)
+{
+    if (caption == captionUtf8_)
+        return;
+    captionUtf8_ = caption;
+    Show(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TLabel::Show(const QString &caption)
+{
+    QLabel::setText(caption);
     adjustSize();
 }
 

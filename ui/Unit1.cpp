@@ -9,6 +9,10 @@
 #include "toolkit/TApplication.h"
 
 #include <QByteArray>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
 
 TForm1 *Form1 = nullptr;
 
@@ -19,9 +23,22 @@ std::string_view View(const QByteArray &bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-QString FromUtf8(const std::string &text)
+// A price is a few ASCII digits: its UTF-8 bytes are its characters, copied
+// into the caller's buffer, so that reading the four prices at every tick
+// allocates nothing. Any other text is converted by Qt into the spill.
+using PriceBuffer = std::array<char, 32>;
+
+std::string_view Utf8Of(QStringView text, PriceBuffer &buffer, QByteArray &spill)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii || text.size() > static_cast<qsizetype>(buffer.size())) {
+        spill = text.toUtf8();
+        return View(spill);
+    }
+    std::transform(text.begin(), text.end(), buffer.begin(),
+                   [](QChar c) { return static_cast<char>(c.unicode()); });
+    return {buffer.data(), static_cast<std::size_t>(text.size())};
 }
 
 } // namespace
@@ -50,15 +67,18 @@ void TForm1::Timer2Timer(QObject *)
 
 void TForm1::Timer1Timer(QObject *)
 {
-    const QByteArray prices[ItemCount] = {Edit1->text().toUtf8(), Edit2->text().toUtf8(),
-                                          Edit3->text().toUtf8(), Edit4->text().toUtf8()};
-    const StatusCaptions captions = RefreshStatus(
-        ShopState, {View(prices[0]), View(prices[1]), View(prices[2]), View(prices[3])});
-    Label4->setCaption(FromUtf8(captions.IncomeText));
-    Label8->setCaption(FromUtf8(captions.SoldText[0]));
-    Label9->setCaption(FromUtf8(captions.SoldText[1]));
-    Label10->setCaption(FromUtf8(captions.SoldText[2]));
-    Label11->setCaption(FromUtf8(captions.SoldText[3]));
+    std::array<PriceBuffer, ItemCount> buffers;
+    std::array<QByteArray, ItemCount> spills;
+    const StatusCaptions captions =
+        RefreshStatus(ShopState, {Utf8Of(Edit1->text(), buffers[0], spills[0]),
+                                  Utf8Of(Edit2->text(), buffers[1], spills[1]),
+                                  Utf8Of(Edit3->text(), buffers[2], spills[2]),
+                                  Utf8Of(Edit4->text(), buffers[3], spills[3])});
+    Label4->SetCaptionUtf8(captions.IncomeText);
+    Label8->SetCaptionUtf8(captions.SoldText[0]);
+    Label9->SetCaptionUtf8(captions.SoldText[1]);
+    Label10->SetCaptionUtf8(captions.SoldText[2]);
+    Label11->SetCaptionUtf8(captions.SoldText[3]);
 }
 
 void Unit1Initialization()
