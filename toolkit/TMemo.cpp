@@ -46,15 +46,21 @@ void TMemo::AppendLine(const QString &line)
     const bool atLineStart = text->lastBlock().length() == 1;
 
     const QString shown = OneLine(line);
+    const QString added = atLineStart ? shown + QLatin1Char('\n') : QLatin1Char('\n') + shown;
 
     QTextCursor end(text);
     end.movePosition(QTextCursor::End);
+    // A new line makes Qt repaint all of the visible text at the next paint
+    // anyway, so moving the pixels already shown for each line scrolled
+    // would be lost work: the viewport stays still until the end is in view.
+    viewport()->setUpdatesEnabled(false);
     // The program's lines are not the player's edits to undo, and keeping
     // them on the undo stack would grow it for as long as the game runs.
     text->setUndoRedoEnabled(false);
-    end.insertText(atLineStart ? shown + QLatin1Char('\n') : QLatin1Char('\n') + shown);
+    end.insertText(added);
     text->setUndoRedoEnabled(true);
 
     setTextCursor(end);
     ensureCursorVisible();
+    viewport()->setUpdatesEnabled(true);
 }
