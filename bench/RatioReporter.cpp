@@ -33,29 +33,38 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        if (run.error_occurred)
+            continue;
+        if (run.run_type == Run::RT_Iteration)
             runs_[run.benchmark_name()].push_back(run);
+        else if (run.aggregate_name == "median")
+            medians_.insert_or_assign(run.run_name.str(), run);
     }
+}
+
+std::vector<RatioReporter::Run> RatioReporter::RunsOf(const std::string &name) const
+{
+    if (const auto median = medians_.find(name); median != medians_.end())
+        return {median->second};
+    if (const auto found = runs_.find(name); found != runs_.end())
+        return found->second;
+    return {};
 }
 
 double RatioReporter::MedianTime(const std::string &name) const
 {
     std::vector<double> times;
-    if (const auto found = runs_.find(name); found != runs_.end()) {
-        for (const Run &run : found->second)
-            times.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-    }
+    for (const Run &run : RunsOf(name))
+        times.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
     return Median(times);
 }
 
 double RatioReporter::MedianCounter(const std::string &name, const std::string &counter) const
 {
     std::vector<double> values;
-    if (const auto found = runs_.find(name); found != runs_.end()) {
-        for (const Run &run : found->second) {
-            if (const auto value = run.counters.find(counter); value != run.counters.end())
-                values.push_back(value->second.value);
-        }
+    for (const Run &run : RunsOf(name)) {
+        if (const auto value = run.counters.find(counter); value != run.counters.end())
+            values.push_back(value->second.value);
     }
     return Median(values);
 }
@@ -68,7 +77,7 @@ void RatioReporter::Finalize()
         std::snprintf(line.data(), line.size(), format, values...);
         out << line.data() << '\n';
     };
-    print("\nRatios of median real times:");
+    print("\nRatios of median real times (over the repetitions, if repeated):");
 
     for (const char *kind : {"scrolled", "painted"}) {
         const std::string family = std::string("MemoAppend/") + kind;

@@ -19,10 +19,14 @@ public:
     void Finalize() override;
 
 private:
-    // Median over the repetitions of a benchmark, of the real time per
-    // iteration in seconds, or of a counter; negative when it did not run.
+    // The runs of a benchmark that its figures come from: the median of its
+    // repetitions when it was repeated, or else its runs.
+    std::vector<Run> RunsOf(const std::string &name) const;
+    // The median of those runs' real time per iteration in seconds, or of a
+    // counter; negative when the benchmark did not run.
     double MedianTime(const std::string &name) const;
     double MedianCounter(const std::string &name, const std::string &counter) const;
 
     std::map<std::string, std::vector<Run>> runs_;
+    std::map<std::string, Run> medians_;
 };
