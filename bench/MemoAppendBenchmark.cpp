@@ -1,5 +1,6 @@
-// An append to the conversation log of the shown window, scroll to the end
-// and repaint included, with a thousand to a million lines already in it.
+// An append to the conversation log of the shown window, with the scroll to
+// the end, alone and with the repaint that follows, with a thousand to a
+// million lines already in the log.
 
 #include "QuietForm.h"
 #include "ShowUntilPainted.h"
