@@ -48,7 +48,22 @@ TEST_F(TLabelTest, GrowsAndShrinksToTheRightOfItsLeftEdge)
     EXPECT_EQ(label->pos(), QPoint(248, 8));
 }
 
-TEST_F(TLabelTest, SameCaptionIsNotRepaintedNewOneIs)
+// The two ways a caption is set, from Qt's text or from the shop's UTF-8;
+// both keep the label's copy of its caption in step.
+struct Setter {
+    const char *name;
+    void (*set)(TLabel &label, const char *caption);
+};
+
+const Setter Setters[] = {
+    {"FromQString",
+     [](TLabel &label, const char *caption) { label.setCaption(QString::fromUtf8(caption)); }},
+    {"FromUtf8", [](TLabel &label, const char *caption) { label.SetCaptionUtf8(caption); }},
+};
+
+class TLabelCaption : public TLabelTest, public testing::WithParamInterface<Setter> {};
+
+TEST_P(TLabelCaption, SameCaptionIsNotRepaintedNewOneIs)
 {
     PaintCounter counter;
     label->installEventFilter(&counter);
@@ -56,14 +71,30 @@ TEST_F(TLabelTest, SameCaptionIsNotRepaintedNewOneIs)
     const int paintsBefore = counter.paints;
 
     for (int tick = 0; tick < 20; ++tick)
-        label->setCaption(QStringLiteral("수입:0원"));
+        GetParam().set(*label, "수입:0원");
     QTest::qWait(50);
     EXPECT_EQ(counter.paints, paintsBefore);
 
-    label->setCaption(QStringLiteral("수입:5원"));
+    GetParam().set(*label, "수입:5원");
     QTest::qWait(50);
     EXPECT_GT(counter.paints, paintsBefore);
+    EXPECT_EQ(label->text(), QStringLiteral("수입:5원"));
 }
+
+TEST_P(TLabelCaption, FollowsACaptionSetTheOtherWay)
+{
+    for (const Setter &other : Setters) {
+        GetParam().set(*label, "수입:0원");
+        other.set(*label, "수입:7원");
+        GetParam().set(*label, "수입:0원");
+        EXPECT_EQ(label->text(), QStringLiteral("수입:0원")) << "after " << other.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Setters, TLabelCaption, testing::ValuesIn(Setters),
+                         [](const testing::TestParamInfo<Setter> &test) {
+                             return std::string(test.param.name);
+                         });
 
 TEST_F(TLabelTest, FontHeightIsInPixelsAndResizesTheLabel)
 {
