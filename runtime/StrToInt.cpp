@@ -29,9 +29,45 @@ std::string ShownText(std::string_view text)
     return std::string(text);
 }
 
+// Unicode's directional isolates, in UTF-8.
+constexpr std::string_view LeftToRightIsolate = "\u2066";
+constexpr std::string_view RightToLeftIsolate = "\u2067";
+constexpr std::string_view FirstStrongIsolate = "\u2068";
+constexpr std::string_view PopDirectionalIsolate = "\u2069";
+
+// The text as an isolate of its own, so that the sentence around it keeps
+// its order whatever direction the text has. The isolates the text itself
+// opens are closed before the sentence goes on, and each close it holds
+// without an opening gets an opening of ours to match, rather than the one
+// that guards the sentence.
+std::string Isolated(std::string_view text)
+{
+    std::size_t opened = 0;
+    std::size_t unmatchedCloses = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(PopDirectionalIsolate)) {
+            if (opened == 0)
+                ++unmatchedCloses;
+            else
+                --opened;
+        } else if (rest.starts_with(LeftToRightIsolate) || rest.starts_with(RightToLeftIsolate) ||
+                   rest.starts_with(FirstStrongIsolate)) {
+            ++opened;
+        }
+    }
+    std::string isolated;
+    for (std::size_t i = 0; i <= unmatchedCloses; ++i)
+        isolated += FirstStrongIsolate;
+    isolated += text;
+    for (std::size_t i = 0; i <= opened; ++i)
+        isolated += PopDirectionalIsolate;
+    return isolated;
+}
+
 [[noreturn]] void Refuse(std::string_view text)
 {
-    throw Exception("'" + ShownText(text) + "'은(는) 올바른 정수가 아닙니다.");
+    throw Exception("'" + Isolated(ShownText(text)) + "'은(는) 올바른 정수가 아닙니다.");
 }
 
 } // namespace

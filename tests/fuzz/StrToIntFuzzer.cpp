@@ -1,6 +1,6 @@
 // Any bytes as a price text: StrToInt accepts exactly the texts that a plain
 // reference loop accepts, with the same value, and refuses every other with
-// the message that names the text.
+// the message that names the text as an isolate of its own.
 
 #include "FuzzRequire.h"
 
@@ -58,8 +58,59 @@ std::size_t Characters(std::string_view text)
     return count;
 }
 
+constexpr std::string_view FirstStrongIsolate = "\u2068";
+constexpr std::string_view PopDirectionalIsolate = "\u2069";
+
+// Every isolate control is three bytes long in UTF-8.
+bool OpensAnIsolate(std::string_view rest)
+{
+    return rest.starts_with("\u2066") || rest.starts_with("\u2067") ||
+           rest.starts_with(FirstStrongIsolate);
+}
+
+// Reads the text's isolates as the bidirectional algorithm pairs them: how
+// many it leaves open at its end, and how many closes find nothing open.
+struct IsolatePairing {
+    std::size_t open = 0;
+    std::size_t unmatchedCloses = 0;
+    // Whether some character after the first stands outside every isolate.
+    bool leftBeforeTheEnd = false;
+};
+
+IsolatePairing PairIsolates(std::string_view text)
+{
+    IsolatePairing pairing;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        if (i > 0 && pairing.open == 0)
+            pairing.leftBeforeTheEnd = true;
+        if (OpensAnIsolate(rest)) {
+            ++pairing.open;
+            i += PopDirectionalIsolate.size();
+        } else if (rest.starts_with(PopDirectionalIsolate)) {
+            if (pairing.open == 0)
+                ++pairing.unmatchedCloses;
+            else
+                --pairing.open;
+            i += PopDirectionalIsolate.size();
+        } else {
+            ++i;
+        }
+    }
+    return pairing;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += piece;
+    return repeated;
+}
+
 // The refusal names the text between quotes: whole when it has at most 32
-// characters, else its first 32 and an ellipsis.
+// characters, else its first 32 and an ellipsis; the named text is one
+// isolate that closes where the quotes do, so the sentence keeps its order.
 void RequireRefusalMessage(std::string_view text, std::string_view message)
 {
     constexpr std::string_view Opening = "'";
@@ -69,19 +120,25 @@ void RequireRefusalMessage(std::string_view text, std::string_view message)
     FuzzRequire(message.size() >= Opening.size() + Closing.size() && message.starts_with(Opening) &&
                     message.ends_with(Closing),
                 "the refusal is worded as always");
-    std::string_view named =
+    const std::string_view quoted =
         message.substr(Opening.size(), message.size() - Opening.size() - Closing.size());
-    if (Characters(text) <= Shown) {
-        FuzzRequire(named == text, "a short text is named whole");
-        return;
+    const IsolatePairing quotedPairing = PairIsolates(quoted);
+    FuzzRequire(quotedPairing.open == 0 && quotedPairing.unmatchedCloses == 0 &&
+                    !quotedPairing.leftBeforeTheEnd && quoted.starts_with(FirstStrongIsolate),
+                "the quoted text is one first-strong isolate, closed where the quotes close");
+
+    std::string named(text);
+    if (Characters(text) > Shown) {
+        std::size_t cut = 0;
+        for (std::size_t characters = 0; characters <= Shown; ++cut)
+            characters += Characters(text.substr(cut, 1));
+        named = std::string(text.substr(0, cut - 1)) + std::string(Ellipsis);
     }
-    FuzzRequire(named.ends_with(Ellipsis), "a cut text ends in an ellipsis");
-    named.remove_suffix(Ellipsis.size());
-    FuzzRequire(named.size() < text.size() && text.starts_with(named),
-                "the message shows the start of the text");
-    FuzzRequire(Characters(named) == Shown, "a cut text keeps 32 characters");
-    FuzzRequire(Characters(text.substr(named.size(), 1)) == 1,
-                "the cut falls between two characters");
+    const IsolatePairing namedPairing = PairIsolates(named);
+    FuzzRequire(quoted == Repeated(FirstStrongIsolate, 1 + namedPairing.unmatchedCloses) + named +
+                              Repeated(PopDirectionalIsolate, 1 + namedPairing.open),
+                "the text is named whole, or its first 32 characters and an ellipsis, between "
+                "the isolate's own controls");
 }
 
 } // namespace

@@ -8,6 +8,18 @@
 
 namespace {
 
+// The refusal as the player reads it: the text between quotes, as an
+// isolate of its own (U+2068 ... U+2069), then the sentence.
+std::string Refusal(const std::string &isolatedText)
+{
+    return "'" + isolatedText + "'은(는) 올바른 정수가 아닙니다.";
+}
+
+std::string Isolate(const std::string &text)
+{
+    return "\u2068" + text + "\u2069";
+}
+
 struct Accepted {
     std::string text;
     std::int32_t value;
@@ -37,7 +49,7 @@ TEST_P(StrToIntRefuses, WithAnExceptionNamingTheText)
         StrToInt(GetParam());
         FAIL() << "accepted '" << GetParam() << "'";
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), "'" + GetParam() + "'은(는) 올바른 정수가 아닙니다.");
+        EXPECT_EQ(e.Message(), Refusal(Isolate(GetParam())));
     }
 }
 
@@ -55,7 +67,7 @@ TEST(StrToIntMessage, ShortensALongTextToItsFirst32Characters)
         StrToInt(pasted);
         FAIL();
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), "'" + std::string(32, '9') + "…'은(는) 올바른 정수가 아닙니다.");
+        EXPECT_EQ(e.Message(), Refusal(Isolate(std::string(32, '9') + "…")));
     }
 }
 
@@ -71,14 +83,56 @@ TEST(StrToIntMessage, CountsKoreanCharactersNotBytes)
         StrToInt(korean);
         FAIL();
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), "'" + first32 + "…'은(는) 올바른 정수가 아닙니다.");
+        EXPECT_EQ(e.Message(), Refusal(Isolate(first32 + "…")));
     }
     try {
         StrToInt(first32);
         FAIL();
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), "'" + first32 + "'은(는) 올바른 정수가 아닙니다.");
+        EXPECT_EQ(e.Message(), Refusal(Isolate(first32)));
     }
 }
+
+struct IsolatedCase {
+    const char *name;
+    std::string text;
+    // What stands between the quotes of the message.
+    std::string quoted;
+};
+
+void PrintTo(const IsolatedCase &isolated, std::ostream *out)
+{
+    *out << isolated.name;
+}
+
+class StrToIntIsolates : public testing::TestWithParam<IsolatedCase> {};
+
+// Whatever directional controls the text holds, each isolate it opens is
+// closed, and each close it holds alone is matched, inside the quotes: the
+// sentence after them is never part of the player's text.
+TEST_P(StrToIntIsolates, ThePlayersTextFromTheSentence)
+{
+    try {
+        StrToInt(GetParam().text);
+        FAIL();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), Refusal(GetParam().quoted));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntIsolates,
+    testing::Values(
+        IsolatedCase{"RightToLeftLetters", "שלום", "\u2068שלום\u2069"},
+        IsolatedCase{"RightToLeftOverride", "\u202E123", "\u2068\u202E123\u2069"},
+        IsolatedCase{"ClosedIsolate", "\u2067שלום\u2069", "\u2068\u2067שלום\u2069\u2069"},
+        IsolatedCase{"UnclosedIsolates", "\u2066a\u2067b",
+                     "\u2068\u2066a\u2067b\u2069\u2069\u2069"},
+        IsolatedCase{"CloseWithoutOpening", "\u2069שלום", "\u2068\u2068\u2069שלום\u2069"},
+        IsolatedCase{"IsolateCutByTheEllipsis", "\u2067" + std::string(40, '9') + "\u2069",
+                     "\u2068\u2067" + std::string(31, '9') + "…\u2069\u2069"}),
+    [](const testing::TestParamInfo<IsolatedCase> &isolated) {
+        return std::string(isolated.param.name);
+    });
 
 } // namespace

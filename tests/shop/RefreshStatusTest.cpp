@@ -81,7 +81,7 @@ TEST_F(RefreshStatusTest, FailureStopsAtTheFieldAfterStoringTheEarlierPrices)
             RefreshStatus(shop, {"800", "", "600", "400"});
             ADD_FAILURE() << "an empty price was taken";
         } catch (const Exception &e) {
-            EXPECT_EQ(e.Message(), "''은(는) 올바른 정수가 아닙니다.");
+            EXPECT_EQ(e.Message(), "'\u2068\u2069'은(는) 올바른 정수가 아닙니다.");
         }
         drawAfterFailure = std::rand();
     });

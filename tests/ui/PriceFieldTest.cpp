@@ -17,8 +17,8 @@ protected:
 TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
 {
     const QString invalid = GetParam();
-    const QString message =
-        QStringLiteral("'") + invalid + QStringLiteral("'은(는) 올바른 정수가 아닙니다.");
+    const QString message = QStringLiteral("'\u2068") + invalid +
+                            QStringLiteral("\u2069'은(는) 올바른 정수가 아닙니다.");
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
     TypeOver(form->Edit1, invalid);
     Ticks();
@@ -69,7 +69,8 @@ TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTyped)
     QTest::qWait(60);
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("abc"));
     ASSERT_EQ(reports.events.size(), 1U);
-    EXPECT_EQ(reports.events[0].message, QStringLiteral("'abc'은(는) 올바른 정수가 아닙니다."));
+    EXPECT_EQ(reports.events[0].message,
+              QStringLiteral("'\u2068abc\u2069'은(는) 올바른 정수가 아닙니다."));
     EXPECT_EQ(ShopState.Price[2], 5300);
 }
 
