@@ -2,6 +2,11 @@
 
 #include "toolkit/DesignProperties.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 int TForm::fontHeight() const
@@ -22,4 +27,16 @@ QColor TForm::color() const
 void TForm::setColor(const QColor &color)
 {
     SetBackgroundColor(*this, color);
+}
+
+void TForm::setIcon(const QString &pngFile)
+{
+    iconFile_ = pngFile;
+    // Named as a PNG, and with Qt told not to look further, the picture
+    // goes straight to Qt's own PNG reader. Otherwise Qt loads every
+    // installed image plugin into the process, to ask each whether it reads
+    // the file (QIcon) or the format (QImage).
+    QImageReader reader(pngFile, "png");
+    reader.setAutoDetectImageFormat(false);
+    setWindowIcon(QPixmap::fromImage(reader.read()));
 }

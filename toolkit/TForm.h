@@ -9,6 +9,7 @@ class TForm : public QWidget {
     Q_PROPERTY(QPoint position READ pos WRITE setPosition)
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QString icon READ icon WRITE setIcon)
 
 public:
     explicit TForm(QWidget *parent = nullptr);
@@ -18,4 +19,10 @@ public:
     void setFontHeight(int pixels);
     QColor color() const;
     void setColor(const QColor &color);
+    // The file of the window's icon, a PNG picture.
+    QString icon() const { return iconFile_; }
+    void setIcon(const QString &pngFile);
+
+private:
+    QString iconFile_;
 };
