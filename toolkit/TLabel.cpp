@@ -2,7 +2,9 @@
 
 #include "toolkit/DesignProperties.h"
 
+#include <QAnyStringView>
 #include <QEvent>
+#include <QUtf8StringView>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -15,16 +17,15 @@ void TLabel::setCaption(const QString &caption)
 {
     if (caption == text())
         return;
-    captionUtf8_ = caption.toStdString();
     Show(caption);
 }
 
 void TLabel::SetCaptionUtf8(std::string_view caption)
 {
-    if (caption == captionUtf8_)
+    const QUtf8StringView utf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (QAnyStringView::equal(text(), utf8))
         return;
-    captionUtf8_ = caption;
-    Show(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Show(utf8.toString());
 }
 
 void TLabel::Show(const QString &caption)

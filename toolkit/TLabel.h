@@ -2,15 +2,15 @@
 
 #include <QLabel>
 
-#include <string>
 #include <string_view>
 
 // A static text that sizes itself to its caption on one line, keeping its
-// top-left corner, so a caption grows and shrinks to the right. Its text is
-// only ever set as its caption, of which it keeps a UTF-8 copy of its own:
-// an unchanged caption in UTF-8 is then told by comparing bytes with that
-// copy, without reaching into Qt's text or converting anything, which counts
-// for a caption rewritten a hundred times a second.
+// top-left corner, so a caption grows and shrinks to the right. A caption in
+// UTF-8 is compared with the text shown, character by character, without
+// converting or allocating, which counts for a caption rewritten a hundred
+// times a second; the label keeps no copy of its own, which QLabel's other
+// ways of changing the text (clear, setNum, setText through a QLabel) would
+// leave behind.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ text WRITE setCaption)
@@ -23,7 +23,7 @@ public:
     // Both relay out and repaint only when the text changes.
     void setCaption(const QString &caption);
     void SetCaptionUtf8(std::string_view caption);
-    // QLabel's own setter would leave the kept copy behind.
+    // QLabel's own setter would not resize the label.
     void setText(const QString &) = delete;
     int fontHeight() const;
     void setFontHeight(int pixels);
@@ -35,6 +35,4 @@ protected:
 
 private:
     void Show(const QString &caption);
-
-    std::string captionUtf8_;
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 class PaintCounter : public QObject {
@@ -94,6 +97,37 @@ TEST_P(TLabelCaption, FollowsACaptionSetTheOtherWay)
 INSTANTIATE_TEST_SUITE_P(Setters, TLabelCaption, testing::ValuesIn(Setters),
                          [](const testing::TestParamInfo<Setter> &test) {
                              return std::string(test.param.name);
+                         });
+
+// QLabel's own ways of changing the text, which pass the caption setters by.
+struct Bypass {
+    const char *name;
+    void (*change)(QLabel &label);
+};
+
+const Bypass Bypasses[] = {
+    {"Clear", [](QLabel &label) { label.clear(); }},
+    {"SetNum", [](QLabel &label) { label.setNum(7); }},
+    {"SetTextOfTheQLabel", [](QLabel &label) { label.setText(QStringLiteral("수입:7원")); }},
+};
+
+class TLabelBypassed : public TLabelTest,
+                       public testing::WithParamInterface<std::tuple<Setter, Bypass>> {};
+
+TEST_P(TLabelBypassed, TheSameCaptionAgainIsShownAgain)
+{
+    const auto &[setter, bypass] = GetParam();
+    setter.set(*label, "수입:0원");
+    bypass.change(*label);
+    setter.set(*label, "수입:0원");
+    EXPECT_EQ(label->text(), QStringLiteral("수입:0원"));
+}
+
+INSTANTIATE_TEST_SUITE_P(QLabelSetters, TLabelBypassed,
+                         testing::Combine(testing::ValuesIn(Setters), testing::ValuesIn(Bypasses)),
+                         [](const testing::TestParamInfo<std::tuple<Setter, Bypass>> &test) {
+                             return std::string(std::get<0>(test.param).name) + "After" +
+                                    std::get<1>(test.param).name;
                          });
 
 TEST_F(TLabelTest, FontHeightIsInPixelsAndResizesTheLabel)
