@@ -77,7 +77,7 @@ void RatioReporter::Finalize()
         std::snprintf(line.data(), line.size(), format, values...);
         out << line.data() << '\n';
     };
-    print("\nRatios of median real times (over the repetitions, if repeated):");
+    out << "\nRatios of median real times (over the repetitions, if repeated):\n";
 
     for (const char *kind : {"scrolled", "painted"}) {
         const std::string family = std::string("MemoAppend/") + kind;
