@@ -4,6 +4,12 @@
 # the desktop entry and AppStream record valid together, as a software centre
 # reads them.
 #
+# `cmake --install` records what it installed in the build's
+# install_manifest.txt, which the README's uninstall reads; this scratch
+# installation must not overwrite the player's record. So it runs the build's
+# own install script from a copy that writes its record into WORK_DIR, and
+# checks that the build's record is still the same.
+#
 # -DBUILD_DIR, -DSOURCE_DIR: the build to install and its sources
 # -DWORK_DIR: scratch folder, emptied first
 # -DAPPSTREAMCLI: the AppStream validator
@@ -11,7 +17,20 @@ include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
-RunChecked(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+ReadInstallManifest(${BUILD_DIR} manifestBefore)
+
+file(READ ${BUILD_DIR}/cmake_install.cmake script)
+set(record "file(WRITE \"${BUILD_DIR}/\${CMAKE_INSTALL_MANIFEST}\"")
+string(FIND "${script}" "${record}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${BUILD_DIR}/cmake_install.cmake does not write its record as expected:"
+                      " ${record}")
+endif()
+string(REPLACE "${record}" "file(WRITE \"${WORK_DIR}/\${CMAKE_INSTALL_MANIFEST}\"" script
+               "${script}")
+file(WRITE ${WORK_DIR}/cmake_install.cmake "${script}")
+RunChecked(${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${prefix} -P ${WORK_DIR}/cmake_install.cmake)
+ExpectInstallManifest(${BUILD_DIR} "${manifestBefore}")
 
 ReadInstalledFiles(expected sources)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)

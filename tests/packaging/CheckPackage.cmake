@@ -1,21 +1,24 @@
 # Builds the Debian package with CPack, as a release would, and reads it back
-# with dpkg-deb: its name and version, the dependencies that a player's apt
-# must bring, and the files with their owners and modes. Then unpacks it,
-# so that the end-to-end suite can start the game exactly as packaged.
+# with dpkg-deb: its name, version and maintainer, the dependencies that a
+# player's apt must bring, and the files with their owners and modes. Then
+# unpacks it, so that the other checks and the end-to-end suite see the game
+# exactly as packaged.
 #
-# -DBUILD_DIR: the build to pack
+# -DBUILD_DIR: the build to pack; its install_manifest.txt, the record of the
+#   player's own installation, must come out untouched
 # -DWORK_DIR: scratch folder, emptied first; the package lands in it and is
 #   unpacked into WORK_DIR/root
-# -DVERSION: the version the package must carry
-# -DDPKG, -DDPKG_DEB: the tools that read the package
+# -DPACKAGE: the package file that CPack must write into WORK_DIR
+# -DVERSION, -DARCHITECTURE, -DMAINTAINER: the fields the package must carry
+# -DDPKG_DEB: the tool that reads the package
 include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
+ReadInstallManifest(${BUILD_DIR} manifestBefore)
 RunChecked(${CMAKE_CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
+ExpectInstallManifest(${BUILD_DIR} "${manifestBefore}")
 
-execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE architecture
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(package ${WORK_DIR}/morobin_${VERSION}_${architecture}.deb)
+set(package ${PACKAGE})
 if(NOT EXISTS ${package})
   file(GLOB made ${WORK_DIR}/*.deb)
   message(FATAL_ERROR "no ${package}; CPack made: ${made}")
@@ -30,8 +33,9 @@ function(ExpectField name expected)
 endfunction()
 ExpectField(Package morobin)
 ExpectField(Version ${VERSION})
-ExpectField(Architecture ${architecture})
+ExpectField(Architecture ${ARCHITECTURE})
 ExpectField(Section games)
+ExpectField(Maintainer ${MAINTAINER})
 
 # Qt, libjpeg and the C++ runtime come from dpkg-shlibdeps, each with the
 # least version that the binary needs; the font is named by hand.
@@ -71,7 +75,7 @@ foreach(entry IN LISTS entries)
   if(NOT owner STREQUAL "root/root")
     message(FATAL_ERROR "/usr/${path} belongs to ${owner}, not root/root")
   endif()
-  if(kind STREQUAL "d" OR path STREQUAL "bin/morobin")
+  if(kind STREQUAL "d" OR path STREQUAL "games/morobin")
     set(expectedMode rwxr-xr-x)
   else()
     set(expectedMode rw-r--r--)
@@ -83,7 +87,10 @@ foreach(entry IN LISTS entries)
     list(APPEND packedFiles ${path})
   endif()
 endforeach()
+# The same files as an installation from source, but the game where Debian's
+# policy puts games.
 ReadInstalledFiles(expected sources)
+list(TRANSFORM expected REPLACE "^bin/morobin$" "games/morobin")
 ExpectSamePaths("the package's /usr" "${expected}" "${packedFiles}")
 
 RunChecked(${DPKG_DEB} --extract ${package} ${WORK_DIR}/root)

@@ -51,3 +51,26 @@ function(RunChecked)
     message(FATAL_ERROR "${command} failed (${result}):\n${output}")
   endif()
 endfunction()
+
+# Reads the build's install_manifest.txt, with its time of change, into
+# stateVar; "none" when there is none.
+function(ReadInstallManifest buildDir stateVar)
+  set(manifest ${buildDir}/install_manifest.txt)
+  if(EXISTS ${manifest})
+    file(TIMESTAMP ${manifest} changed "%Y-%m-%dT%H:%M:%S")
+    file(READ ${manifest} content)
+    set(${stateVar} "changed ${changed}:\n${content}" PARENT_SCOPE)
+  else()
+    set(${stateVar} none PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Fails the test unless the build's install_manifest.txt is as it was read
+# into "before".
+function(ExpectInstallManifest buildDir before)
+  ReadInstallManifest(${buildDir} after)
+  if(NOT after STREQUAL before)
+    message(FATAL_ERROR "${buildDir}/install_manifest.txt, the record of the player's own"
+                        " installation, was changed.\nBefore: ${before}\nAfter: ${after}")
+  endif()
+endfunction()
