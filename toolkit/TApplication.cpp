@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <chrono>
+#include <cstdio>
 
 TApplication *Application = nullptr;
 
@@ -72,6 +73,9 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
+    // No reference outlives its form, nor points at one being destroyed.
+    for (OwnedForm &owned : forms_)
+        owned.forgetReference();
     forms_.clear();
     Application = nullptr;
 }
@@ -81,11 +85,11 @@ void TApplication::Initialize()
     SubstituteDesignFonts();
 }
 
-void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
+void TApplication::AdoptForm(std::unique_ptr<QWidget> form, std::function<void()> forgetReference)
 {
     if (forms_.empty())
         form->installEventFilter(new MainFormCloseFilter(form.get()));
-    forms_.push_back(std::move(form));
+    forms_.push_back({std::move(form), std::move(forgetReference)});
 }
 
 void TApplication::Run()
@@ -100,15 +104,29 @@ void TApplication::ShowException(const Exception &error)
     reports_->ShowModal(error.Message());
 }
 
-void TApplication::HandleException(ErrorReports::Source source, const Exception &error)
+void TApplication::Failed(ErrorReports::Source source, ErrorReports::Delay delay,
+                          std::exception_ptr error) noexcept
 {
-    reports_->Failed(source, ErrorReports::Delay::None, error.Message());
+    try {
+        reports_->Failed(source, delay, MessageOf(error));
+    } catch (...) {
+        NoteUnreportedError(error);
+    }
 }
 
-void TApplication::HandleException(ErrorReports::Source source, ErrorReports::Delay delay,
-                                   std::exception_ptr error)
+void NoteUnreportedError(std::exception_ptr error) noexcept
 {
-    reports_->Failed(source, delay, MessageOf(std::move(error)));
+    const char *what = "";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        // The exception lives on in error, and its text with it.
+        what = e.what();
+    } catch (...) {
+    }
+    std::fputs("Unreported error: ", stderr);
+    std::fputs(what, stderr);
+    std::fputs("\n", stderr);
 }
 
 void TApplication::UseReports(std::unique_ptr<ReportPresenter> presenter, ErrorReports::Clock clock)

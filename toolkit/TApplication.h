@@ -7,9 +7,14 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// Writes what an error says to stderr, allocating nothing: the last resort
+// for an error that no report can show.
+void NoteUnreportedError(std::exception_ptr error) noexcept;
 
 // The application object: starts the toolkit, creates and owns the forms,
 // runs the message loop, and reports the errors that leave the handlers it
@@ -26,12 +31,14 @@ public:
     void Initialize();
 
     // Creates a form and stores it in the reference; the first form created
-    // is the main form, whose closing ends Run. The application owns it.
+    // is the main form, whose closing ends Run. The application owns it, and
+    // empties the reference before it deletes the form.
     template <typename Form> void CreateForm(Form *&reference)
     {
         auto form = std::make_unique<Form>();
-        reference = form.get();
-        AdoptForm(std::move(form));
+        Form *created = form.get();
+        AdoptForm(std::move(form), [&reference] { reference = nullptr; });
+        reference = created;
     }
 
     // Shows the main form and runs the message loop until it is closed.
@@ -41,46 +48,80 @@ public:
     void ShowException(const Exception &error);
 
     // Runs a handler for the source; an error that leaves it is reported by
-    // the policy of ErrorReports and the game goes on.
+    // the policy of ErrorReports and the game goes on. Nothing leaves this
+    // call: it stands between Qt's event delivery and our code.
     template <typename Handler>
-    void Dispatch(ErrorReports::Source source, ErrorReports::Delay delay, Handler &&handler)
+    void Dispatch(ErrorReports::Source source, ErrorReports::Delay delay,
+                  Handler &&handler) noexcept
     {
         try {
             handler();
         } catch (...) {
-            HandleException(source, delay, std::current_exception());
+            Failed(source, delay, std::current_exception());
             return;
         }
-        reports_->Succeeded(source);
+        Succeeded(source);
     }
-
-    // Reports an error that escaped other work of the loop, such as a paint.
-    void HandleException(ErrorReports::Source source, const Exception &error);
 
     // Replaces how reports are shown and how time is told (tests).
     void UseReports(std::unique_ptr<ReportPresenter> presenter, ErrorReports::Clock clock);
 
-    QWidget *MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    QWidget *MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
 
 private:
-    void AdoptForm(std::unique_ptr<QWidget> form);
-    void HandleException(ErrorReports::Source source, ErrorReports::Delay delay,
-                         std::exception_ptr error);
+    struct OwnedForm {
+        std::unique_ptr<QWidget> form;
+        std::function<void()> forgetReference;
+    };
+
+    void AdoptForm(std::unique_ptr<QWidget> form, std::function<void()> forgetReference);
+
+    // A report of an error can fail too, if only for want of memory: that
+    // failure is noted on stderr and goes no further.
+    void Failed(ErrorReports::Source source, ErrorReports::Delay delay,
+                std::exception_ptr error) noexcept;
+    void Succeeded(ErrorReports::Source source) noexcept
+    {
+        try {
+            reports_->Succeeded(source);
+        } catch (...) {
+            NoteUnreportedError(std::current_exception());
+        }
+    }
 
     QApplication qt_;
     std::unique_ptr<ErrorReports> reports_;
-    std::vector<std::unique_ptr<QWidget>> forms_;
+    std::vector<OwnedForm> forms_;
 };
 
 // The one application object, alive from the toolkit's start-up to its end.
 extern TApplication *Application;
 
+// Runs an event handler through the application object's dispatch. Without
+// an application object (before it exists, or once it has gone) the handler
+// still runs, and an error that leaves it is only noted; nothing leaves this
+// call either way.
+template <typename Handler>
+void DispatchHandler(ErrorReports::Source source, ErrorReports::Delay delay,
+                     Handler &&handler) noexcept
+{
+    if (Application != nullptr) {
+        Application->Dispatch(source, delay, std::forward<Handler>(handler));
+        return;
+    }
+    try {
+        handler();
+    } catch (...) {
+        NoteUnreportedError(std::current_exception());
+    }
+}
+
 // Connects a control's signal to an event handler that runs through the
-// application object's dispatch.
+// application object's dispatch, for as long as the control lives.
 template <typename Sender, typename Signal, typename Handler>
 void OnEvent(Sender *sender, Signal signal, Handler handler)
 {
     QObject::connect(sender, signal, sender, [sender, handler = std::move(handler)] {
-        Application->Dispatch(sender, ErrorReports::Delay::None, handler);
+        DispatchHandler(sender, ErrorReports::Delay::None, handler);
     });
 }

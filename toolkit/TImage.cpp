@@ -1,6 +1,5 @@
 #include "toolkit/TImage.h"
 
-#include "runtime/Exception.h"
 #include "toolkit/TApplication.h"
 
 #include <QPainter>
@@ -27,14 +26,13 @@ void TImage::paintEvent(QPaintEvent *)
 {
     if (!picture_ || failed_)
         return;
+    // This paint runs inside Qt's event delivery, so the decoding runs as a
+    // handler of the application object: whatever it raises is reported
+    // instead of unwinding, and the slot stays empty.
     const QImage *image = nullptr;
-    try {
-        image = &picture_->Decode();
-    } catch (const Exception &error) {
-        // This paint runs inside Qt's event delivery: the error goes to the
-        // application's report instead of unwinding, and the slot stays empty.
+    DispatchHandler(this, ErrorReports::Delay::None, [&] { image = &picture_->Decode(); });
+    if (image == nullptr) {
         failed_ = true;
-        Application->HandleException(this, error);
         return;
     }
     QPainter painter(this);

@@ -28,5 +28,5 @@ void TTimer::timerEvent(QTimerEvent *event)
         QObject::timerEvent(event);
         return;
     }
-    Application->Dispatch(this, ErrorReports::Delay::UntilPersisting, onTimer_);
+    DispatchHandler(this, ErrorReports::Delay::UntilPersisting, onTimer_);
 }

@@ -11,6 +11,8 @@
 // shorter interval is delivered every 10 ms. Ticks that fall due while the
 // thread is busy are merged, not queued.
 class TTimer : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int Resolution = 10;
 

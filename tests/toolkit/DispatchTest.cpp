@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 using Event = ReportRecorder::Event;
+using namespace std::chrono_literals;
 
 struct Escaping {
     const char *what;
@@ -74,5 +77,61 @@ TEST(Dispatch, ClickedButtonRunsItsHandlerThroughTheDispatch)
     EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, &button, "first click fails"},
                                                    {Event::Close, &button, {}}}));
 }
+
+// Opening or closing a report fails, as it would for want of memory.
+struct FailingStep {
+    const char *what;
+    bool openFails;
+    bool closeFails;
+    std::string noted;
+};
+
+class FailingPresenter : public ReportPresenter {
+public:
+    explicit FailingPresenter(const FailingStep &step) : step_(step) {}
+
+    void ShowModal(const QString &) override {}
+    void Open(ReportId, const QString &) override
+    {
+        if (step_.openFails)
+            throw std::bad_alloc();
+    }
+    void Update(ReportId, const QString &) override {}
+    void Close(ReportId) override
+    {
+        if (step_.closeFails)
+            throw std::bad_alloc();
+    }
+
+private:
+    FailingStep step_;
+};
+
+class DispatchWhenTheReportFails : public testing::TestWithParam<FailingStep> {
+protected:
+    void SetUp() override
+    {
+        Application->UseReports(std::make_unique<FailingPresenter>(GetParam()), [] { return 0ms; });
+    }
+    void TearDown() override { RecordReports(); }
+};
+
+TEST_P(DispatchWhenTheReportFails, NothingLeavesTheDispatchAndTheFailureIsNoted)
+{
+    const int source = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Application->Dispatch(&source, ErrorReports::Delay::None,
+                                          [] { throw Exception("가격이 틀렸습니다"); }));
+    EXPECT_NO_THROW(Application->Dispatch(&source, ErrorReports::Delay::None, [] {}));
+    const std::string noted = testing::internal::GetCapturedStderr();
+    EXPECT_NE(noted.find("Unreported error: " + GetParam().noted + "\n"), std::string::npos)
+        << noted;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DispatchWhenTheReportFails,
+    testing::Values(FailingStep{"Opening", true, false, "가격이 틀렸습니다"},
+                    FailingStep{"Closing", false, true, std::bad_alloc().what()}),
+    [](const testing::TestParamInfo<FailingStep> &test) { return test.param.what; });
 
 } // namespace

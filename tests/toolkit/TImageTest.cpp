@@ -166,6 +166,20 @@ TEST_F(Slots, APictureThatFailsToDecodeIsReportedOnceAndLeavesTheSlotEmpty)
     EXPECT_EQ(reports.events.size(), 1U);
 }
 
+TEST_F(Slots, AGoodPictureInPlaceOfABadOneClosesItsReport)
+{
+    TImage *image = Slot(QRect(10, 10, 105, 105));
+    image->SetJPEG(TJPEGImage(WithUndefinedQuantisationTable()));
+    Show(image);
+    ASSERT_EQ(reports.events.size(), 1U);
+
+    image->setPicture(":/pictures/book.jpg");
+    ASSERT_TRUE(WaitUntil([image] { return image->JPEG()->Decoded(); }));
+    EXPECT_EQ(reports.events.back(),
+              (ReportRecorder::Event{ReportRecorder::Event::Close, image, QString()}));
+    EXPECT_NE(window.grab().toImage().pixelColor(60, 60), Ground);
+}
+
 TEST_F(Slots, ABadHeaderThrowsFromTheSetterAndKeepsThePicture)
 {
     TImage *image = Slot(QRect(10, 10, 105, 105));

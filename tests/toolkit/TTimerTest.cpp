@@ -64,4 +64,13 @@ TEST(TTimer, DisabledTimerDoesNotTick)
     EXPECT_FALSE(WaitUntil([&] { return ticks > 0; }, 100));
 }
 
+TEST(TTimer, IsKnownToQtAsATimerOfItsOwnClass)
+{
+    QObject owner;
+    const auto *timer = new TTimer(
+        10, [] {}, &owner);
+    EXPECT_STREQ(timer->metaObject()->className(), "TTimer");
+    EXPECT_TRUE(owner.findChild<QObject *>()->inherits("TTimer"));
+}
+
 } // namespace

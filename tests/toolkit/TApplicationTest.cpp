@@ -1,0 +1,101 @@
+#include "WaitUntil.h"
+
+#include "runtime/Exception.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TTimer.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+// Records, when it is deleted, whether the reference the application object
+// stored it in still pointed at it.
+struct WatchedForm : QWidget {
+    ~WatchedForm() override { referencedWhileDeleted = Reference != nullptr; }
+
+    static inline WatchedForm *Reference = nullptr;
+    static inline bool referencedWhileDeleted = true;
+};
+
+TEST(TApplication, EmptiesTheFormReferenceBeforeItDeletesTheForm)
+{
+    auto application = std::make_unique<TApplication>();
+    application->CreateForm(WatchedForm::Reference);
+    ASSERT_NE(WatchedForm::Reference, nullptr);
+    EXPECT_EQ(application->MainForm(), WatchedForm::Reference);
+
+    application.reset();
+    EXPECT_EQ(WatchedForm::Reference, nullptr);
+    EXPECT_FALSE(WatchedForm::referencedWhileDeleted);
+    EXPECT_EQ(Application, nullptr);
+}
+
+// Qt without our application object, as before it exists or once it has
+// gone: the stand-ins still run their work, and what fails in it is noted
+// and goes no further.
+class WithoutApplicationObject : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Application, nullptr); }
+
+    int argc = 1;
+    char name[6] = "tests";
+    char *argv[2] = {name, nullptr};
+    QApplication qt{argc, argv};
+};
+
+TEST_F(WithoutApplicationObject, ATimerKeepsTickingThroughFailures)
+{
+    int ticks = 0;
+    TTimer timer(
+        1,
+        [&] {
+            ++ticks;
+            throw Exception("nobody to tell");
+        },
+        nullptr);
+    CaptureStderr();
+    const bool ticked = WaitUntil([&] { return ticks >= 3; }, 30000);
+    const std::string noted = GetCapturedStderr();
+    EXPECT_TRUE(ticked);
+    EXPECT_NE(noted.find("Unreported error: nobody to tell\n"), std::string::npos) << noted;
+}
+
+// A 1 x 1 picture whose header reads well and whose only component uses a
+// quantisation table that is never defined, so decoding fails.
+QByteArray HeaderWithoutQuantisationTable()
+{
+    static const unsigned char bytes[] = {
+        0xFF, 0xD8,                                                       // start of image
+        0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x01, 0x00, 0x01, 0x01, 0x01, // frame, 1 x 1,
+        0x11, 0x00,                                                       // table 0
+        0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00,       // start of scan
+        0x00, 0xFF, 0xD9};                                                // end of image
+    return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
+}
+
+TEST_F(WithoutApplicationObject, APictureThatFailsToDecodeIsNotedAndNotDecodedAgain)
+{
+    QWidget window;
+    window.resize(40, 40);
+    auto *image = new TImage(&window);
+    image->setGeometry(0, 0, 20, 20);
+    image->SetJPEG(TJPEGImage(HeaderWithoutQuantisationTable()));
+
+    CaptureStderr();
+    window.grab();
+    window.grab();
+    const std::string noted = GetCapturedStderr();
+    EXPECT_EQ(image->JPEG()->DecodeCount(), 1) << "not decoded again";
+    EXPECT_NE(noted.find("Unreported error: JPEG error #"), std::string::npos) << noted;
+}
+
+} // namespace
