@@ -1,11 +1,25 @@
 #include "toolkit/TForm.h"
 
 #include "toolkit/DesignProperties.h"
+#include "toolkit/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QMargins>
 #include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+// The frame that the designs' own toolkit puts around a sizeable window at
+// 96 dpi, title bar included. A desktop's frame is known only once the
+// window is shown, so this one stands in for it; X11 window managers' frames
+// are no larger.
+constexpr QMargins DesignedFrame(8, 31, 8, 8);
+
+} // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
@@ -39,4 +53,29 @@ void TForm::setIcon(const QString &pngFile)
     QImageReader reader(pngFile, "png");
     reader.setAutoDetectImageFormat(false);
     setWindowIcon(QPixmap::fromImage(reader.read()));
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        placed_ = true;
+        FitOnScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm::FitOnScreen()
+{
+    QScreen *screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Before the first show, pos() is where the frame's corner goes and
+    // size() is the client area's.
+    const QSize client = SizeHolding(size(), screen->devicePixelRatio());
+    const QRect outer(pos(), client.grownBy(DesignedFrame));
+    const QRect placed = FitOnArea(outer, screen->availableGeometry());
+    move(placed.topLeft());
+    resize(placed.size().shrunkBy(DesignedFrame));
 }

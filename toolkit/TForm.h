@@ -3,7 +3,9 @@
 #include <QWidget>
 
 // A top-level window as the design describes it: placed where the design
-// says, with a colour and a font of its own that its controls inherit.
+// says, with a colour and a font of its own that its controls inherit. It
+// opens at its designed place and size where that lies on the screen, and
+// otherwise moved, and shrunk if need be, to lie wholly on it.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPoint position READ pos WRITE setPosition)
@@ -23,6 +25,12 @@ public:
     QString icon() const { return iconFile_; }
     void setIcon(const QString &pngFile);
 
+    void setVisible(bool visible) override;
+
 private:
+    void FitOnScreen();
+
     QString iconFile_;
+    // Once shown, the window stays wherever the player puts it.
+    bool placed_ = false;
 };

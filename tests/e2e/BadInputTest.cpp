@@ -3,6 +3,7 @@
 // was typed, and keeps answering the mouse.
 
 #include "GameOnXvfb.h"
+#include "Occurrences.h"
 #include "Player.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,6 @@ constexpr Point Log{108, 300};
 constexpr auto CustomerTimeout = 60s;
 // A failing refresh is reported once it has lasted a second.
 constexpr auto ReportTimeout = 5s;
-
-std::size_t Occurrences(std::string_view text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos;
-         at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 std::string Repeated(std::string_view piece, std::size_t times)
 {

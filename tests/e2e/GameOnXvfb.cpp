@@ -2,8 +2,13 @@
 
 void GameOnXvfb::SetUp()
 {
-    server_ = std::make_unique<XvfbServer>();
+    server_ = std::make_unique<XvfbServer>(screen_);
     session_ = std::make_unique<XDisplaySession>(server_->DisplayName());
+}
+
+void GameOnXvfb::StartWindowManager()
+{
+    windowManager_ = std::make_unique<WindowManager>(*server_, *session_);
 }
 
 std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &arguments)

@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "PollUntil.h"
+#include "WindowManager.h"
 #include "X11Window.h"
 #include "XDisplaySession.h"
 #include "XvfbServer.h"
@@ -19,12 +20,19 @@
 // a fresh game; both are gone when the test ends, however it ends.
 class GameOnXvfb : public testing::Test {
 protected:
+    // The test's X server gets one screen of that size.
+    explicit GameOnXvfb(XvfbServer::ScreenSize screen = XvfbServer::LargeScreen) : screen_(screen)
+    {}
+
     // The main window's title, by which the game's window is found.
     static constexpr const char *GameTitle = "모로빈";
     static constexpr std::chrono::seconds WindowTimeout{20};
     static constexpr std::chrono::seconds ExitTimeout{10};
 
     void SetUp() override;
+
+    // Puts a window manager on the test's X server, before the game starts.
+    void StartWindowManager();
 
     // Starts the game with these command-line arguments and returns its main
     // window once it is mapped. Fails the test, and returns nothing, when the
@@ -44,8 +52,10 @@ protected:
     ChildProcess &Game() { return *game_; }
 
 private:
+    XvfbServer::ScreenSize screen_;
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<XDisplaySession> session_;
+    std::unique_ptr<WindowManager> windowManager_;
     std::unique_ptr<ChildProcess> game_;
 };
 

@@ -1,6 +1,7 @@
 #include "X11Window.h"
 
-#include <X11/Xatom.h>
+#include "WindowProperty.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -32,18 +33,7 @@ X11Window::X11Window(_XDisplay *display, unsigned long id) : display_(display), 
 
 std::string X11Window::Title() const
 {
-    Atom actualType = 0;
-    int actualFormat = 0;
-    unsigned long itemCount = 0;
-    unsigned long bytesAfter = 0;
-    unsigned char *data = nullptr;
-    const int status = XGetWindowProperty(display_, id_, Intern(display_, "_NET_WM_NAME"), 0, 1024,
-                                          False, Intern(display_, "UTF8_STRING"), &actualType,
-                                          &actualFormat, &itemCount, &bytesAfter, &data);
-    const std::unique_ptr<unsigned char, int (*)(void *)> owned(data, XFree);
-    if (status != Success || !data || actualFormat != 8)
-        return {};
-    return std::string(reinterpret_cast<const char *>(data), itemCount);
+    return ReadTextProperty(display_, id_, "_NET_WM_NAME", "UTF8_STRING").value_or(std::string());
 }
 
 bool X11Window::IsShown() const
@@ -76,6 +66,16 @@ std::pair<int, int> X11Window::Position() const
         !XTranslateCoordinates(display_, id_, attributes.root, 0, 0, &x, &y, &child))
         throw std::runtime_error("window " + std::to_string(id_) + " is gone");
     return {x, y};
+}
+
+X11Window::Frame X11Window::FrameExtents() const
+{
+    const std::vector<long> widths =
+        ReadNumberProperty(display_, id_, "_NET_FRAME_EXTENTS", "CARDINAL", 4);
+    if (widths.size() != 4)
+        return {};
+    return {static_cast<int>(widths[0]), static_cast<int>(widths[1]), static_cast<int>(widths[2]),
+            static_cast<int>(widths[3])};
 }
 
 bool X11Window::AcceptsCloseRequests() const

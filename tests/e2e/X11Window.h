@@ -25,6 +25,16 @@ public:
     // The client area's top-left corner on the screen.
     std::pair<int, int> Position() const;
 
+    struct Frame {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    // The widths of the frame that a window manager drew around the client
+    // area (_NET_FRAME_EXTENTS); none without a window manager.
+    Frame FrameExtents() const;
+
     // Whether the window takes part in WM_DELETE_WINDOW; a window manager
     // asks only such a window to close, and kills any other.
     bool AcceptsCloseRequests() const;

@@ -1,5 +1,7 @@
 #include "XDisplaySession.h"
 
+#include "WindowProperty.h"
+
 #include <X11/Xlib.h>
 
 #include <memory>
@@ -32,17 +34,35 @@ XDisplaySession::~XDisplaySession()
 
 std::optional<X11Window> XDisplaySession::FindWindow(const std::string &title) const
 {
+    return FindWindowIn(DefaultRootWindow(display_), title);
+}
+
+std::optional<X11Window> XDisplaySession::FindWindowIn(unsigned long parent,
+                                                       const std::string &title) const
+{
     Window root = 0;
-    Window parent = 0;
+    Window itsParent = 0;
     Window *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+    if (!XQueryTree(display_, parent, &root, &itsParent, &children, &count))
         return std::nullopt;
     const std::unique_ptr<Window, int (*)(void *)> owned(children, XFree);
     for (unsigned i = 0; i < count; ++i) {
         const X11Window window(display_, children[i]);
-        if (window.IsShown() && window.Title() == title)
+        if (!window.IsShown())
+            continue;
+        if (window.Title() == title)
             return window;
+        // A window manager's frame holds the window it manages.
+        if (std::optional<X11Window> framed = FindWindowIn(children[i], title))
+            return framed;
     }
     return std::nullopt;
+}
+
+bool XDisplaySession::HasWindowManager() const
+{
+    return ReadNumberProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK",
+                              "WINDOW", 1)
+               .size() == 1;
 }

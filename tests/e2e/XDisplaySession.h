@@ -16,9 +16,16 @@ public:
     XDisplaySession &operator=(const XDisplaySession &) = delete;
     ~XDisplaySession();
 
-    // The mapped top-level window with this title, if there is one now.
+    // The mapped top-level window with this title, if there is one now;
+    // also inside the frame that a window manager puts around it.
     std::optional<X11Window> FindWindow(const std::string &title) const;
 
+    // Whether a window manager that follows the desktop conventions (EWMH)
+    // runs on the display.
+    bool HasWindowManager() const;
+
 private:
+    std::optional<X11Window> FindWindowIn(unsigned long parent, const std::string &title) const;
+
     _XDisplay *display_;
 };

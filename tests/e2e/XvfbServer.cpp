@@ -47,17 +47,17 @@ std::string ReadDisplayNumber(int fd)
 
 } // namespace
 
-XvfbServer::XvfbServer()
+XvfbServer::XvfbServer(ScreenSize screen)
 {
+    const std::string screenGeometry =
+        std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
     int readyPipe[2];
     if (pipe2(readyPipe, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     try {
-        // The screen holds the window also at twice its designed place and
-        // size, as Qt lays it out for a screen of twice the density.
         process_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(readyPipe[1]), "-screen",
-                                     "0", "2800x1800x24", "-nolisten", "tcp"},
+                                     "0", screenGeometry, "-nolisten", "tcp"},
             CurrentEnvironment(), readyPipe[1]);
     } catch (...) {
         close(readyPipe[0]);

@@ -11,8 +11,17 @@
 // are never touched. It stops when this object goes.
 class XvfbServer {
 public:
-    // Starts the server and returns once it accepts clients.
-    XvfbServer();
+    struct ScreenSize {
+        int width;
+        int height;
+    };
+    // Holds the window also at twice its designed place and size, as Qt
+    // lays it out for a screen of twice the density.
+    static constexpr ScreenSize LargeScreen{2800, 1800};
+
+    // Starts the server with one screen of that size and returns once it
+    // accepts clients.
+    explicit XvfbServer(ScreenSize screen = LargeScreen);
 
     // ":N", for XOpenDisplay and DISPLAY.
     const std::string &DisplayName() const { return displayName_; }

@@ -1,0 +1,92 @@
+// The speak button from the keyboard: Return, the keypad's Enter and Space
+// press it while it holds the focus; Escape never does, and neither key
+// reaches it from the speech field, since it is no default button.
+
+#include "GameOnXvfb.h"
+#include "Occurrences.h"
+#include "Player.h"
+#include "WindowDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto LogTimeout = 20s;
+
+enum class Focus { SpeechField, Button };
+
+struct KeyCase {
+    const char *name;
+    Focus focus;
+    // As xdotool names the key.
+    const char *key;
+    bool presses;
+};
+
+void PrintTo(const KeyCase &key, std::ostream *out)
+{
+    *out << key.name;
+}
+
+const KeyCase Keys[] = {
+    {"ReturnOnTheButton", Focus::Button, "Return", true},
+    {"KeypadEnterOnTheButton", Focus::Button, "KP_Enter", true},
+    {"SpaceOnTheButton", Focus::Button, "space", true},
+    {"EscapeOnTheButton", Focus::Button, "Escape", false},
+    {"ReturnInTheSpeechField", Focus::SpeechField, "Return", false},
+    {"KeypadEnterInTheSpeechField", Focus::SpeechField, "KP_Enter", false},
+    {"EscapeInTheSpeechField", Focus::SpeechField, "Escape", false},
+};
+
+class FocusedButtonTest : public GameOnXvfb, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(FocusedButtonTest, PressesTheButtonOnlyWhereItHoldsTheFocus)
+{
+    const KeyCase &key = GetParam();
+    const WindowDesign::Rect field = WindowDesign::Game().Control("Edit5");
+    const WindowDesign::Rect log = WindowDesign::Game().Control("Memo1");
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    Player player(Server(), *window);
+
+    player.Click(field.CentreX(), field.CentreY());
+    player.Type("remark");
+    // The field's Tab goes to the button, the next control in tab order.
+    if (key.focus == Focus::Button)
+        player.Keys("Tab");
+    player.Keys(key.key);
+    // A key that pressed nothing is followed by Space on the button, which
+    // does speak: once its remark is in the log, the key before it has been
+    // handled too, and a press by that key would show as a second remark.
+    if (!key.presses) {
+        if (key.focus == Focus::SpeechField)
+            player.Keys("Tab");
+        player.Keys("space");
+    }
+
+    std::string shown;
+    PollUntil(
+        [&] {
+            shown = player.CopyAll(log.CentreX(), log.CentreY());
+            return shown.find("\n나:remark\n") != std::string::npos;
+        },
+        LogTimeout);
+    EXPECT_EQ(Occurrences(shown, "\n나:remark\n"), 1u) << shown;
+    EXPECT_EQ(Occurrences(shown, "\n나:\n"), 0u) << "a press spoke the emptied field: " << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FocusedButtonTest, testing::ValuesIn(Keys),
+                         [](const testing::TestParamInfo<KeyCase> &key) {
+                             return std::string(key.param.name);
+                         });
+
+} // namespace

@@ -1,0 +1,131 @@
+// Where the window opens on screens of several sizes and scales, with and
+// without a window manager: where the design's place and size fit, there;
+// elsewhere moved, and shrunk where need be, so that all of it, frame
+// included, lies on the screen.
+
+#include "GameOnXvfb.h"
+#include "WindowDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ScreenCase {
+    const char *name;
+    XvfbServer::ScreenSize screen;
+    // QT_SCALE_FACTOR, Qt's own setting for a screen's density.
+    const char *scale;
+    bool windowManager;
+    // Whether the designed place and size fit, and the window stands there.
+    bool designFits;
+    // Whether the client area holds the whole scaled design in each
+    // direction; where it does not, the scroll bars reach the rest.
+    bool fullWidth;
+    bool fullHeight;
+};
+
+void PrintTo(const ScreenCase &screen, std::ostream *out)
+{
+    *out << screen.name;
+}
+
+const ScreenCase Screens[] = {
+    {"LargeUnderAWindowManager", XvfbServer::LargeScreen, "1", true, true, true, true},
+    {"Laptop1366x768", {1366, 768}, "1", false, false, true, true},
+    {"Laptop1366x768UnderAWindowManager", {1366, 768}, "1", true, false, true, true},
+    {"Scaled1400x900", {1400, 900}, "1.25", false, false, false, true},
+    {"Scaled1400x900UnderAWindowManager", {1400, 900}, "1.25", true, false, false, true},
+};
+
+// The window's frame on the screen, in device pixels.
+struct Outline {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+std::ostream &operator<<(std::ostream &out, const Outline &outline)
+{
+    return out << outline.left << "," << outline.top << " to " << outline.right << ","
+               << outline.bottom;
+}
+
+Outline OutlineOf(const X11Window &window)
+{
+    const auto [x, y] = window.Position();
+    const auto [width, height] = window.ClientSize();
+    const X11Window::Frame frame = window.FrameExtents();
+    return {x - frame.left, y - frame.top, x + width + frame.right, y + height + frame.bottom};
+}
+
+class ScreenPlacementTest : public GameOnXvfb, public testing::WithParamInterface<ScreenCase> {
+protected:
+    ScreenPlacementTest() : GameOnXvfb(GetParam().screen) {}
+
+    void SetUp() override
+    {
+        setenv("QT_SCALE_FACTOR", GetParam().scale, 1);
+        GameOnXvfb::SetUp();
+        if (GetParam().windowManager)
+            StartWindowManager();
+    }
+    void TearDown() override { unsetenv("QT_SCALE_FACTOR"); }
+
+    static int Scaled(int length) { return static_cast<int>(std::ceil(length * Scale())); }
+    static double Scale() { return std::stod(GetParam().scale); }
+
+    bool OnTheScreen(const Outline &outline) const
+    {
+        return outline.left >= 0 && outline.top >= 0 && outline.right <= GetParam().screen.width &&
+               outline.bottom <= GetParam().screen.height;
+    }
+};
+
+TEST_P(ScreenPlacementTest, OpensWhollyOnTheScreen)
+{
+    const ScreenCase &screen = GetParam();
+    const WindowDesign::Rect design = WindowDesign::Game().Window();
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+
+    // A window manager frames the window, and may move it, as it shows.
+    Outline outline = OutlineOf(*window);
+    PollUntil(
+        [&] {
+            outline = OutlineOf(*window);
+            const bool framed = window->FrameExtents().top > 0;
+            return OnTheScreen(outline) && framed == screen.windowManager;
+        },
+        WindowTimeout);
+    EXPECT_TRUE(OnTheScreen(outline)) << "the window spans " << outline << " on a screen of "
+                                      << screen.screen.width << "x" << screen.screen.height;
+
+    const auto [width, height] = window->ClientSize();
+    if (screen.designFits) {
+        EXPECT_EQ(outline.left, Scaled(design.left));
+        EXPECT_EQ(outline.top, Scaled(design.top));
+    }
+    if (screen.fullWidth)
+        EXPECT_GE(width, Scaled(design.width));
+    else
+        EXPECT_LT(width, Scaled(design.width));
+    if (screen.fullHeight)
+        EXPECT_GE(height, Scaled(design.height));
+    else
+        EXPECT_LT(height, Scaled(design.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPlacementTest, testing::ValuesIn(Screens),
+                         [](const testing::TestParamInfo<ScreenCase> &screen) {
+                             return std::string(screen.param.name);
+                         });
+
+} // namespace

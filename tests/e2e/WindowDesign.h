@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The game window's design, read from its form file, so that tests find the
+// controls where the design puts them instead of keeping copies of its
+// numbers. All figures are the design's pixels.
+class WindowDesign {
+public:
+    struct Rect {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+
+        int CentreX() const { return left + width / 2; }
+        int CentreY() const { return top + height / 2; }
+    };
+
+    // The game's own form file, as the build found it.
+    static const WindowDesign &Game();
+
+    // Reads the form file; throws when it cannot.
+    explicit WindowDesign(const std::string &path);
+
+    // The window's designed place on the screen (its frame's top-left
+    // corner) and the size of its client area.
+    Rect Window() const { return window_; }
+
+    // The named control within the window's client area; throws for a name
+    // that the design does not have.
+    Rect Control(const std::string &name) const;
+
+private:
+    Rect window_;
+    std::map<std::string, Rect> controls_;
+};

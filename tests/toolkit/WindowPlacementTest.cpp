@@ -1,0 +1,93 @@
+#include "toolkit/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// The design's outer rectangle: its place, and its client area with the
+// frame it was made for.
+const QRect Designed(185, 129, 1170, 690);
+
+struct PlacementCase {
+    const char *name;
+    QRect available;
+    QRect placed;
+};
+
+void PrintTo(const PlacementCase &placement, std::ostream *out)
+{
+    *out << placement.name;
+}
+
+class FitOnAreaTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FitOnAreaTest, PutsTheWindowWhollyOnTheArea)
+{
+    EXPECT_EQ(FitOnArea(Designed, GetParam().available), GetParam().placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, FitOnAreaTest,
+    testing::Values(PlacementCase{"LargeScreenKeepsTheDesign", QRect(0, 0, 2800, 1800), Designed},
+                    PlacementCase{"ExactFitKeepsTheDesign", QRect(185, 129, 1170, 690), Designed},
+                    PlacementCase{"ShortScreenMovesItUp", QRect(0, 0, 1366, 768),
+                                  QRect(185, 78, 1170, 690)},
+                    PlacementCase{"NarrowScreenMovesItLeft", QRect(0, 0, 1280, 1024),
+                                  QRect(110, 129, 1170, 690)},
+                    PlacementCase{"NarrowerThanTheWindowShrinksItsWidth", QRect(0, 0, 1120, 720),
+                                  QRect(0, 30, 1120, 690)},
+                    PlacementCase{"SmallerInBothShrinksItToTheArea", QRect(0, 0, 1024, 600),
+                                  QRect(0, 0, 1024, 600)},
+                    PlacementCase{"PanelAboveMovesItDown", QRect(0, 200, 2800, 1600),
+                                  QRect(185, 200, 1170, 690)},
+                    PlacementCase{"SecondScreenLeftOfThePrimary", QRect(-1920, 0, 1920, 1080),
+                                  QRect(-1170, 129, 1170, 690)}),
+    [](const testing::TestParamInfo<PlacementCase> &placement) {
+        return std::string(placement.param.name);
+    });
+
+struct RatioCase {
+    const char *name;
+    qreal ratio;
+    QSize holding;
+};
+
+void PrintTo(const RatioCase &ratio, std::ostream *out)
+{
+    *out << ratio.name;
+}
+
+class SizeHoldingTest : public testing::TestWithParam<RatioCase> {};
+
+// The design's client area, and what its device pixels must cover.
+const QSize DesignedClient(1154, 651);
+
+TEST_P(SizeHoldingTest, CoversTheScaledDesignInFullWithTheLeastExtra)
+{
+    const qreal ratio = GetParam().ratio;
+    const QSize holding = SizeHolding(DesignedClient, ratio);
+    EXPECT_EQ(holding, GetParam().holding);
+    EXPECT_GE(qRound(holding.width() * ratio), DesignedClient.width() * ratio);
+    EXPECT_GE(qRound(holding.height() * ratio), DesignedClient.height() * ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SizeHoldingTest,
+                         testing::Values(RatioCase{"Whole1", 1.0, QSize(1154, 651)},
+                                         RatioCase{"Whole2", 2.0, QSize(1154, 651)},
+                                         RatioCase{"HalfUpRounds1_25", 1.25, QSize(1154, 651)},
+                                         RatioCase{"QuarterLost1_75", 1.75, QSize(1154, 652)},
+                                         RatioCase{"QuarterLost2_25", 2.25, QSize(1154, 651)},
+                                         RatioCase{"BothLost1_1", 1.1, QSize(1155, 652)}),
+                         [](const testing::TestParamInfo<RatioCase> &ratio) {
+                             return std::string(ratio.param.name);
+                         });
+
+TEST(SizeHolding, TakesAWholeProductAsWholeDespiteFloatingPointError)
+{
+    // 100 x 1.1 comes out a little above 110 in binary floating point.
+    EXPECT_EQ(SizeHolding(QSize(100, 100), 1.1), QSize(100, 100));
+}
+
+} // namespace

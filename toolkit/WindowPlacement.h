@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Where a window goes on a screen, in logical pixels.
+
+// The window's outer rectangle, frame included, moved the least distance
+// that puts it wholly on the screen's available area, and shrunk to that
+// area first where it is larger; unchanged where it already lies on it.
+QRect FitOnArea(const QRect &outer, const QRect &available);
+
+// The smallest size, not below the designed one, whose device pixels cover
+// the designed size times the ratio in full. Qt rounds a logical size times
+// the ratio to the nearest device pixel, which can fall a fraction of a pixel
+// short of the design, and a scroll area would then scroll for that
+// fraction.
+QSize SizeHolding(const QSize &designed, qreal devicePixelRatio);
