@@ -4,6 +4,7 @@
 // included, lies on the screen.
 
 #include "GameOnXvfb.h"
+#include "Player.h"
 #include "WindowDesign.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,41 @@ TEST_P(ScreenPlacementTest, OpensWhollyOnTheScreen)
         EXPECT_GE(height, Scaled(design.height));
     else
         EXPECT_LT(height, Scaled(design.height));
+}
+
+// A laptop's screen, too short for the designed place: the controls of the
+// bottom row, which stood below the screen's edge there, answer the mouse.
+class LaptopScreenTest : public GameOnXvfb {
+protected:
+    LaptopScreenTest() : GameOnXvfb({1366, 768}) {}
+
+    void SetUp() override
+    {
+        GameOnXvfb::SetUp();
+        StartWindowManager();
+    }
+};
+
+TEST_F(LaptopScreenTest, PlayerSpeaksWithTheBottomRow)
+{
+    const WindowDesign::Rect field = WindowDesign::Game().Control("Edit5");
+    const WindowDesign::Rect button = WindowDesign::Game().Control("Button1");
+    const WindowDesign::Rect log = WindowDesign::Game().Control("Memo1");
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    Player player(Server(), *window);
+
+    player.Click(field.CentreX(), field.CentreY());
+    player.Type("hello");
+    player.Click(button.CentreX(), button.CentreY());
+
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            return player.CopyAll(log.CentreX(), log.CentreY()).find("\n나:hello\n") !=
+                   std::string::npos;
+        },
+        WindowTimeout))
+        << "the remark did not reach the log";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPlacementTest, testing::ValuesIn(Screens),
