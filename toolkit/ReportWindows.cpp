@@ -1,63 +1,56 @@
 #include "toolkit/ReportWindows.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <utility>
 
 namespace {
 
-const char *const MessageLabelName = "message";
-
-QWidget *CreateReportWindow(QWidget *owner, const QString &message)
+void ShowAsWindow(ReportNotice *notice, const QWidget *owner)
 {
-    // A tool window of the owner stays above it and goes with it; it shows
-    // without being activated and refuses the focus, so the field that the
-    // player is typing in keeps it.
-    auto *window = new QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
-    window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setFocusPolicy(Qt::NoFocus);
+    // A tool window of the owner stays above it and goes with it. It shows
+    // without being activated, but takes the focus when the player switches
+    // to it, so that it can be dismissed from the keyboard.
+    notice->setWindowFlags(Qt::Tool);
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice->setFrameStyle(QFrame::NoFrame);
+    if (owner != nullptr)
+        notice->move(owner->frameGeometry().center() - notice->rect().center());
+    notice->show();
+}
 
-    auto *text = new QLabel(message, window);
-    text->setObjectName(MessageLabelName);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setMinimumWidth(240);
-
-    auto *dismiss = new QPushButton(QStringLiteral("확인"), window);
-    dismiss->setFocusPolicy(Qt::NoFocus);
-    dismiss->setAutoDefault(false);
-    QObject::connect(dismiss, &QPushButton::clicked, window, &QWidget::close);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(dismiss);
-    auto *layout = new QVBoxLayout(window);
-    layout->addWidget(text);
-    layout->addLayout(buttons);
-    return window;
+void ShowInside(ReportNotice *notice)
+{
+    notice->KeepCentredInParent();
+    notice->raise();
+    notice->show();
 }
 
 } // namespace
 
-ReportWindows::ReportWindows(std::function<QWidget *()> owner) : owner_(std::move(owner)) {}
+ReportWindows::Presentation ReportWindows::ForPlatform(const QString &platformName)
+{
+    return platformName.startsWith(QLatin1String("wayland")) ? Presentation::InsideOwner
+                                                             : Presentation::OwnWindow;
+}
+
+ReportWindows::ReportWindows(std::function<QWidget *()> owner, Presentation presentation)
+    : owner_(std::move(owner)), presentation_(presentation)
+{}
 
 ReportWindows::~ReportWindows()
 {
-    // Emptied first, so the windows' destruction is not taken for dismissals.
-    const auto windows = std::move(windows_);
-    windows_.clear();
-    for (const auto &[id, window] : windows)
-        delete window.data();
+    for (const auto &[id, notice] : notices_)
+        delete notice.data();
 }
 
 void ReportWindows::ShowModal(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -65,36 +58,45 @@ void ReportWindows::ShowModal(const QString &message)
 void ReportWindows::Open(ReportId id, const QString &message)
 {
     QWidget *owner = owner_();
-    QWidget *window = CreateReportWindow(owner, message);
-    windows_[id] = window;
-    // Closed by the player's hand rather than by Close(): the episode is
-    // told, so that the report stays away until the failure has ended.
-    QObject::connect(window, &QObject::destroyed, [this, id] {
-        if (windows_.erase(id) != 0 && Dismissed)
-            Dismissed(id);
-    });
-    window->adjustSize();
-    if (owner != nullptr) {
-        const QRect area = owner->frameGeometry();
-        window->move(area.center() - window->rect().center());
-    }
-    window->show();
+    auto *notice = new ReportNotice(message, owner);
+    notices_[id] = notice;
+    QObject::connect(notice, &ReportNotice::Dismissed, &connections_,
+                     [this, id] { PlayerDismissed(id); });
+    if (presentation_ == Presentation::InsideOwner && owner != nullptr)
+        ShowInside(notice);
+    else
+        ShowAsWindow(notice, owner);
 }
 
 void ReportWindows::Update(ReportId id, const QString &message)
 {
-    const auto found = windows_.find(id);
-    if (found == windows_.end() || found->second.isNull())
-        return;
-    found->second->findChild<QLabel *>(MessageLabelName)->setText(message);
+    const auto found = notices_.find(id);
+    if (found != notices_.end() && !found->second.isNull())
+        found->second->SetMessage(message);
 }
 
 void ReportWindows::Close(ReportId id)
 {
-    const auto found = windows_.find(id);
-    if (found == windows_.end())
+    const auto found = notices_.find(id);
+    if (found == notices_.end())
         return;
-    QPointer<QWidget> window = found->second;
-    windows_.erase(found);
-    delete window.data();
+    const QPointer<ReportNotice> notice = found->second;
+    notices_.erase(found);
+    delete notice.data();
+}
+
+void ReportWindows::PlayerDismissed(ReportId id)
+{
+    const auto found = notices_.find(id);
+    if (found == notices_.end())
+        return;
+    // Told from inside the notice's own event; it goes once that is over.
+    const QPointer<ReportNotice> notice = found->second;
+    notices_.erase(found);
+    if (notice) {
+        notice->hide();
+        notice->deleteLater();
+    }
+    if (Dismissed)
+        Dismissed(id);
 }

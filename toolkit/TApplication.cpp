@@ -66,7 +66,10 @@ std::string MessageOf(std::exception_ptr error)
 TApplication::TApplication()
     : qt_(argumentCount, arguments),
       reports_(std::make_unique<ErrorReports>(
-          std::make_unique<ReportWindows>([this] { return MainForm(); }), SteadyClock))
+          std::make_unique<ReportWindows>(
+              [this] { return MainForm(); },
+              ReportWindows::ForPlatform(QGuiApplication::platformName())),
+          SteadyClock))
 {
     Application = this;
 }

@@ -1,101 +1,343 @@
 #include "toolkit/ReportWindows.h"
 
+#include "WaitUntil.h"
+#include "runtime/Exception.h"
+#include "runtime/StrToInt.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 namespace {
 
-class ReportWindowsTest : public testing::Test {
+using Presentation = ReportWindows::Presentation;
+
+constexpr int Deadline = 20000;
+const QString Title = QStringLiteral("모로빈");
+const QString ShortMessage = QStringLiteral("'\u2068o\u2069'은(는) 올바른 정수가 아닙니다.");
+const QString LongMessage =
+    QStringLiteral("'\u2068ops, seven thousand and a few more words\u2069'은(는) 올바른 정수가 "
+                   "아닙니다.");
+
+const char *NameOf(Presentation presentation)
+{
+    return presentation == Presentation::OwnWindow ? "OwnWindow" : "InsideOwner";
+}
+
+// A window with a field that holds the focus, and the reports over it.
+class ReportsOverAField : public testing::Test {
 protected:
-    ReportWindowsTest() : reports([this] { return &owner; })
+    void Start(Presentation presentation)
     {
-        reports.Dismissed = [this](ReportPresenter::ReportId id) { dismissed.push_back(id); };
-        owner.resize(400, 300);
+        QGuiApplication::setApplicationDisplayName(Title);
+        reports.emplace([this] { return &owner; }, presentation);
+        reports->Dismissed = [this](ReportPresenter::ReportId id) { dismissed.push_back(id); };
+        owner.resize(600, 400);
         field = new QLineEdit(&owner);
         owner.show();
         field->setFocus();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
     }
 
-    QWidget *Report() const
+    // The one shown report, if there is one.
+    static ReportNotice *Report()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window != &owner && window->isVisible() && window->parentWidget() == &owner)
-                return window;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *notice = qobject_cast<ReportNotice *>(widget); notice && notice->isVisible())
+                return notice;
         return nullptr;
     }
 
+    static QLabel *Text() { return Report()->findChild<QLabel *>(); }
+
     QWidget owner;
-    QLineEdit *field;
-    ReportWindows reports;
+    QLineEdit *field = nullptr;
+    std::optional<ReportWindows> reports;
     std::vector<ReportPresenter::ReportId> dismissed;
     const int source = 0;
 };
 
-TEST_F(ReportWindowsTest, OpensOverTheOwnerAndRefusesTheFocus)
-{
-    reports.Open(&source, QStringLiteral("'abc'은(는) 올바른 정수가 아닙니다."));
-    QTest::qWait(20);
+class ReportWindowsTest : public ReportsOverAField,
+                          public testing::WithParamInterface<Presentation> {
+protected:
+    void SetUp() override { Start(GetParam()); }
+};
 
-    QWidget *report = Report();
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->findChild<QLabel *>()->text(),
-              QStringLiteral("'abc'은(는) 올바른 정수가 아닙니다."));
-    // The offscreen platform activates every window it shows; that the
-    // field keeps the keyboard on a real display, the end-to-end suite shows.
-    EXPECT_TRUE(report->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    EXPECT_TRUE(report->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(report->focusWidget(), nullptr);
-    EXPECT_EQ(owner.focusWidget(), field);
+TEST_P(ReportWindowsTest, ShowsTheMessageAsAnAlertTitledWithTheApplication)
+{
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+
+    EXPECT_EQ(Text()->text(), ShortMessage);
+    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(Report());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), Title);
+    EXPECT_EQ(alert->text(QAccessible::Description), ShortMessage);
 }
 
-TEST_F(ReportWindowsTest, UpdateChangesTheTextOfTheOpenReport)
+TEST_P(ReportWindowsTest, NoPartOfItTakesTheFocusOnAClick)
 {
-    reports.Open(&source, QStringLiteral("first"));
-    reports.Update(&source, QStringLiteral("second"));
-    ASSERT_NE(Report(), nullptr);
-    EXPECT_EQ(Report()->findChild<QLabel *>()->text(), QStringLiteral("second"));
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+    EXPECT_EQ(Report()->focusPolicy(), Qt::NoFocus);
+    for (const QWidget *part : Report()->findChildren<QWidget *>())
+        EXPECT_FALSE(part->focusPolicy() & Qt::ClickFocus) << "a click would take the focus";
 }
 
-TEST_F(ReportWindowsTest, PlayersDismissalIsTold)
+TEST_P(ReportWindowsTest, UpdateChangesTheTextAndTheSize)
 {
-    reports.Open(&source, QStringLiteral("bad"));
+    reports->Open(&source, ShortMessage);
     ASSERT_NE(Report(), nullptr);
-    QTest::mouseClick(Report()->findChild<QPushButton *>(), Qt::LeftButton);
-    QTest::qWait(20);
+    const int shortHeight = Report()->height();
+    reports->Update(&source, LongMessage);
 
-    EXPECT_EQ(Report(), nullptr);
+    EXPECT_EQ(Text()->text(), LongMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Report())->text(QAccessible::Description),
+              LongMessage);
+    EXPECT_GT(Report()->height(), shortHeight);
+    EXPECT_GE(Text()->height(), Text()->heightForWidth(Text()->width()))
+        << "the wrapped lines are cut";
+}
+
+TEST_P(ReportWindowsTest, ClickOnTheButtonIsToldAsADismissal)
+{
+    reports->Open(&source, ShortMessage);
+    ASSERT_NE(Report(), nullptr);
+    QPushButton *button = Report()->findChild<QPushButton *>();
+    EXPECT_EQ(button->text(), QStringLiteral("확인"));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_TRUE(WaitUntil([] { return Report() == nullptr; }, Deadline));
     EXPECT_EQ(dismissed, (std::vector<ReportPresenter::ReportId>{&source}));
 }
 
-TEST_F(ReportWindowsTest, CloseRemovesTheReportWithoutADismissal)
+TEST_P(ReportWindowsTest, CloseRemovesTheReportWithoutADismissal)
 {
-    reports.Open(&source, QStringLiteral("bad"));
-    reports.Close(&source);
+    reports->Open(&source, ShortMessage);
+    reports->Close(&source);
     QTest::qWait(20);
 
     EXPECT_EQ(Report(), nullptr);
     EXPECT_TRUE(dismissed.empty());
 }
 
-TEST_F(ReportWindowsTest, ModalReportShowsTheMessageUntilDismissed)
+INSTANTIATE_TEST_SUITE_P(Presentations, ReportWindowsTest,
+                         testing::Values(Presentation::OwnWindow, Presentation::InsideOwner),
+                         [](const testing::TestParamInfo<Presentation> &presentation) {
+                             return NameOf(presentation.param);
+                         });
+
+class ReportKeys : public ReportsOverAField,
+                   public testing::WithParamInterface<std::tuple<Presentation, Qt::Key>> {
+protected:
+    void SetUp() override { Start(std::get<0>(GetParam())); }
+};
+
+// The player moves the focus to the report on purpose, as a keyboard player
+// would (switching to its window, or with Tab to the notice in the main
+// window), and dismisses it with the key.
+TEST_P(ReportKeys, DismissTheReportOnceThePlayerHasMovedTheFocusToIt)
 {
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+    if (Report()->isWindow())
+        Report()->activateWindow();
+    else
+        QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_TRUE(WaitUntil(
+        [] { return Report() && Report()->isAncestorOf(QApplication::focusWidget()); }, Deadline));
+
+    QTest::keyClick(QApplication::focusWidget(), std::get<1>(GetParam()));
+    EXPECT_TRUE(WaitUntil([] { return Report() == nullptr; }, Deadline));
+    EXPECT_EQ(dismissed, (std::vector<ReportPresenter::ReportId>{&source}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReportKeys,
+    testing::Combine(testing::Values(Presentation::OwnWindow, Presentation::InsideOwner),
+                     testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape)),
+    [](const testing::TestParamInfo<std::tuple<Presentation, Qt::Key>> &named) {
+        const Qt::Key key = std::get<1>(named.param);
+        return std::string(NameOf(std::get<0>(named.param))) + (key == Qt::Key_Return  ? "Return"
+                                                                : key == Qt::Key_Enter ? "Enter"
+                                                                                       : "Escape");
+    });
+
+class ReportWindowTest : public ReportsOverAField {
+protected:
+    void SetUp() override { Start(Presentation::OwnWindow); }
+};
+
+TEST_F(ReportWindowTest, IsAToolWindowOverTheOwnerThatTheKeyboardCanReach)
+{
+    owner.move(100, 80);
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+
+    EXPECT_TRUE(Report()->isWindow());
+    EXPECT_EQ(Report()->parentWidget(), &owner);
+    EXPECT_EQ(Report()->windowType(), Qt::Tool);
+    EXPECT_EQ(Report()->windowTitle(), Title);
+    // Shown without being activated; the offscreen platform activates every
+    // window it shows, so that the field keeps the keyboard on a real
+    // display, the end-to-end suite shows.
+    EXPECT_TRUE(Report()->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_FALSE(Report()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        << "the player could not switch to it";
+    EXPECT_TRUE(owner.frameGeometry().contains(Report()->frameGeometry()));
+    EXPECT_LE(
+        (Report()->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 8);
+}
+
+class ReportInsideTest : public ReportsOverAField {
+protected:
+    void SetUp() override { Start(Presentation::InsideOwner); }
+};
+
+TEST_F(ReportInsideTest, StandsInTheMiddleOfTheOwnersWindowAndLeavesTheFocus)
+{
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+
+    EXPECT_FALSE(Report()->isWindow());
+    EXPECT_EQ(Report()->window(), &owner);
+    EXPECT_EQ(Report()->geometry().center(), owner.rect().center());
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(Report()->focusWidget(), nullptr);
+
+    owner.resize(900, 700);
+    ASSERT_TRUE(WaitUntil([&] { return owner.size() == QSize(900, 700); }, Deadline));
+    EXPECT_EQ(Report()->geometry().center(), owner.rect().center());
+    reports->Update(&source, LongMessage);
+    EXPECT_EQ(Report()->geometry().center(), owner.rect().center());
+}
+
+// The message of a refused price, as the report shows it.
+QString RefusalOf(const std::string &text)
+{
+    try {
+        StrToInt(text);
+    } catch (const Exception &e) {
+        return QString::fromStdString(e.Message());
+    }
+    return {};
+}
+
+// Where each position of the label's text stands from the left, as the
+// label lays its text out.
+std::vector<qreal> CaretPositions(const QLabel &label)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setTextDirection(label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> positions;
+    for (int i = 0; i <= label.text().size(); ++i)
+        positions.push_back(line.cursorToX(i));
+    return positions;
+}
+
+struct RightToLeftCase {
+    const char *name;
+    std::string text;
+};
+
+void PrintTo(const RightToLeftCase &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class ReportOfRightToLeftText : public ReportsOverAField,
+                                public testing::WithParamInterface<RightToLeftCase> {
+protected:
+    void SetUp() override { Start(Presentation::InsideOwner); }
+};
+
+// The quoted text reads in its own direction; the Korean sentence starts at
+// the left and goes on to the right of the closing quote.
+TEST_P(ReportOfRightToLeftText, KeepsTheSentenceInItsOrder)
+{
+    reports->Open(&source, RefusalOf(GetParam().text));
+    ASSERT_NE(Report(), nullptr);
+    const QString shown = Text()->text();
+    const std::vector<qreal> x = CaretPositions(*Text());
+    const auto sentence = static_cast<std::size_t>(shown.indexOf(QStringLiteral("은(는)")));
+
+    EXPECT_EQ(x[0], *std::min_element(x.begin(), x.end())) << "the opening quote is not first";
+    for (std::size_t i = 0; i < sentence; ++i)
+        EXPECT_LE(x[i], x[sentence]) << "the quoted text reaches into the sentence";
+    for (std::size_t i = sentence; i + 1 < x.size(); ++i)
+        EXPECT_LT(x[i], x[i + 1]) << "the sentence is out of order at " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReportOfRightToLeftText,
+                         testing::Values(RightToLeftCase{"Hebrew", "שלום"},
+                                         RightToLeftCase{"RightToLeftOverride", "\u202E123"},
+                                         RightToLeftCase{"CloseWithoutOpening", "\u2069שלום"}),
+                         [](const testing::TestParamInfo<RightToLeftCase> &named) {
+                             return std::string(named.param.name);
+                         });
+
+struct PlatformCase {
+    const char *platform;
+    Presentation presentation;
+};
+
+class ReportPresentationForPlatform : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(ReportPresentationForPlatform, KeepsTheKeysInTheField)
+{
+    EXPECT_EQ(ReportWindows::ForPlatform(QString::fromLatin1(GetParam().platform)),
+              GetParam().presentation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ReportPresentationForPlatform,
+                         testing::Values(PlatformCase{"xcb", Presentation::OwnWindow},
+                                         PlatformCase{"offscreen", Presentation::OwnWindow},
+                                         PlatformCase{"wayland", Presentation::InsideOwner},
+                                         PlatformCase{"wayland-egl", Presentation::InsideOwner}),
+                         [](const testing::TestParamInfo<PlatformCase> &named) {
+                             std::string name = named.param.platform;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(ReportModal, ShowsTheMessageUnderTheApplicationsTitleUntilDismissed)
+{
+    QGuiApplication::setApplicationDisplayName(Title);
+    ReportWindows reports([] { return nullptr; }, Presentation::OwnWindow);
     QString shown;
+    QString title;
+    QString button;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         shown = box->text();
+        title = box->windowTitle();
+        button = box->buttons().value(0)->text();
         box->accept();
     });
     reports.ShowModal(QStringLiteral("창을 만들 수 없습니다"));
     EXPECT_EQ(shown, QStringLiteral("창을 만들 수 없습니다"));
+    EXPECT_EQ(title, Title);
+    EXPECT_EQ(button, QStringLiteral("확인"));
 }
 
 } // namespace
