@@ -82,10 +82,14 @@ std::vector<std::string> XvfbServer::ClientEnvironment() const
     std::vector<std::string> environment;
     for (const std::string &variable : CurrentEnvironment()) {
         const std::string name = variable.substr(0, variable.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+            name != "LC_ALL")
             environment.push_back(variable);
     }
     environment.push_back("DISPLAY=" + displayName_);
     environment.push_back("QT_QPA_PLATFORM=xcb");
+    // xdotool types text outside ASCII only under a UTF-8 locale, which a
+    // bare environment (a container, a service) does not give.
+    environment.push_back("LC_ALL=C.UTF-8");
     return environment;
 }

@@ -27,8 +27,8 @@ public:
     const std::string &DisplayName() const { return displayName_; }
 
     // The environment for a program that is to show itself on this server:
-    // ours, with DISPLAY pointing here, and a toolkit steered away from any
-    // Wayland desktop the tests were started from.
+    // ours, with DISPLAY pointing here, a toolkit steered away from any
+    // Wayland desktop the tests were started from, and a UTF-8 locale.
     std::vector<std::string> ClientEnvironment() const;
 
 private:
