@@ -56,7 +56,8 @@ Player::~Player()
 
 std::string Player::Run(const std::string &tool, const std::string &arguments) const
 {
-    const std::string command = "DISPLAY=" + displayName_ + " timeout " +
+    // xdotool types text outside ASCII only under a UTF-8 locale.
+    const std::string command = "DISPLAY=" + displayName_ + " LC_ALL=C.UTF-8 timeout " +
                                 std::to_string(ToolTimeoutSeconds) + " " + tool + " " + arguments +
                                 " 2>/dev/null";
     const std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The committed pictures and icons are exactly what the generator writes.
-set -u
+set -euo pipefail
 generator=$1
 root=$2
 output=$(mktemp -d)
