@@ -78,7 +78,11 @@ protected:
         setenv("QT_SCALE_FACTOR", std::to_string(Scale).c_str(), 1);
         GameOnXvfb::SetUp();
     }
-    void TearDown() override { unsetenv("QT_SCALE_FACTOR"); }
+    void TearDown() override
+    {
+        GameOnXvfb::TearDown();
+        unsetenv("QT_SCALE_FACTOR");
+    }
 };
 
 TEST_F(HighDensityScreenTest, OpensAtTwiceItsDesignedPlaceAndSize)
@@ -101,24 +105,36 @@ TEST_F(HighDensityScreenTest, DrawsTheSkyTheSignAndTheFloorAtTwiceTheirCoordinat
     EXPECT_EQ(ScaledSceneMismatches(image), std::vector<std::string>{});
 }
 
+// What differs from the scaled sign text, picture and hatch, one line per
+// area; empty when the window shows them all.
+std::vector<std::string> ScaledContentMismatches(const WindowImage &image)
+{
+    std::vector<std::string> mismatches;
+    if (ColoursIn(image, SignTextEnd) == std::set<Rgb>{Yellow})
+        mismatches.push_back("the sign's text does not reach twice its designed width");
+    if (ColoursIn(image, SignRightOfText) != std::set<Rgb>{Yellow})
+        mismatches.push_back("the sign right of its text is not plain yellow");
+    if (ColoursIn(image, CharacterPicture).contains(Lime))
+        mismatches.push_back("the character's picture does not fill twice its frame");
+    for (const Area &square : FloorSquares)
+        if (ColoursIn(image, square) != std::set<Rgb>{Lime, SkyBlue})
+            mismatches.push_back("the floor square at " + std::to_string(square.left) + "," +
+                                 std::to_string(square.top) + " is not lime over sky blue");
+    return mismatches;
+}
+
 TEST_F(HighDensityScreenTest, ScalesTheSignTextThePictureAndTheHatchAlike)
 {
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
-    // The picture is decoded at its first paint: wait until it covers the
-    // floor's hatch.
+    // The picture is decoded at its first paint, and a window not yet painted
+    // is black: only the whole scene shows that the painting is done.
     const WindowImage image = CaptureWhen(*window, [](const WindowImage &shown) {
-        return !ColoursIn(shown, CharacterPicture).contains(Lime);
+        return ScaledSceneMismatches(shown).empty() && ScaledContentMismatches(shown).empty();
     });
 
-    EXPECT_NE(ColoursIn(image, SignTextEnd), std::set<Rgb>{Yellow})
-        << "the sign's text does not reach twice its designed width";
-    EXPECT_EQ(ColoursIn(image, SignRightOfText), std::set<Rgb>{Yellow});
-    EXPECT_FALSE(ColoursIn(image, CharacterPicture).contains(Lime))
-        << "the character's picture does not fill twice its frame";
-    for (const Area &square : FloorSquares)
-        EXPECT_EQ(ColoursIn(image, square), (std::set<Rgb>{Lime, SkyBlue}))
-            << "floor square at " << square.left << "," << square.top;
+    EXPECT_EQ(ScaledSceneMismatches(image), std::vector<std::string>{});
+    EXPECT_EQ(ScaledContentMismatches(image), std::vector<std::string>{});
 }
 
 } // namespace
