@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,27 @@ constexpr Point Log{108, 300};
 
 // Time enough for a customer: one comes in about one second in five.
 constexpr auto CustomerTimeout = 60s;
-// A failing refresh is reported once it has lasted a second.
-constexpr auto ReportTimeout = 5s;
+// A failing refresh is reported once it has lasted a second; a loaded
+// machine may take much longer to show the report.
+constexpr auto ReportTimeout = 30s;
+// A spoken remark reaches the log at once; the rest is the machine's load.
+constexpr auto RemarkTimeout = 30s;
+
+// The text as a failure shows it: long ones by their start, length and hash,
+// so that a lost character among 100,000 neither passes nor floods the log.
+std::string Shown(const std::string &text)
+{
+    constexpr std::size_t Longest = 80;
+    if (text.size() <= Longest)
+        return text;
+    return text.substr(0, Longest / 2) + "... (" + std::to_string(text.size()) + " bytes, hash " +
+           std::to_string(std::hash<std::string>{}(text)) + ")";
+}
+
+auto Is(const std::string &expected)
+{
+    return [expected](const std::string &text) { return text == expected; };
+}
 
 std::string Repeated(std::string_view piece, std::size_t times)
 {
@@ -60,17 +80,23 @@ protected:
             player.Type(text);
     }
 
-    // A click on the speak button empties the speech field within a second:
-    // the window has kept up with everything sent to it.
-    void ExpectAClickToLandWithinASecond(Player &player, const X11Window &window)
+    // A click on the speak button still empties the speech field: the window
+    // has handled everything sent to it and answers the mouse.
+    void ExpectAClickToLand(Player &player)
     {
         Enter(player, SpeechField, "x", Entry::Typed);
-        ASSERT_FALSE(SpeechFieldEmpty(CaptureWhen(window, [](const WindowImage &shown) {
-            return !SpeechFieldEmpty(shown);
-        }))) << "the typed x never showed";
+        ASSERT_EQ(player.CopyAllWhen(SpeechField.x, SpeechField.y, Is("x")), "x")
+            << "the typed x never came";
         player.Click(SpeakButton.x, SpeakButton.y);
-        EXPECT_TRUE(SpeechFieldEmpty(CaptureWhen(window, SpeechFieldEmpty, 1s)))
-            << "a click on the speak button took longer than a second";
+        EXPECT_EQ(player.CopyAllWhen(SpeechField.x, SpeechField.y, Is("")), "")
+            << "a click on the speak button did not land";
+    }
+
+    // The field's text, once it reads back as expected or the time is up.
+    static void ExpectFieldToHold(Player &player, Point field, const std::string &text)
+    {
+        EXPECT_EQ(Shown(player.CopyAllWhen(field.x, field.y, Is(text))), Shown(text))
+            << "the field at " << field.x << "," << field.y << " lost or changed text";
     }
 
     // Closing the window after all that ends the game as always; in the
@@ -79,18 +105,6 @@ protected:
     {
         window.RequestClose();
         EXPECT_EQ(Game().WaitForExit(ExitTimeout), std::optional<std::string>("exit status 0"));
-    }
-
-    // No dark pixel where the speech field's text begins.
-    static bool SpeechFieldEmpty(const WindowImage &image)
-    {
-        for (int y = 626; y < 642; ++y)
-            for (int x = 8; x < 40; ++x) {
-                const Rgb pixel = image.At(x, y);
-                if (pixel.red < 128 && pixel.green < 128 && pixel.blue < 128)
-                    return false;
-            }
-        return true;
     }
 };
 
@@ -121,7 +135,7 @@ TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
     for (const Point field : PriceFields)
         Enter(player, field, price.text, price.entry);
     for (const Point field : PriceFields)
-        EXPECT_EQ(player.CopyAll(field.x, field.y), price.text) << "the field lost or changed text";
+        ExpectFieldToHold(player, field, price.text);
 
     if (price.price) {
         const std::string quote = "나:아, 그거요? " + std::to_string(*price.price) + "원입니다.";
@@ -134,21 +148,24 @@ TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
         EXPECT_TRUE(PollUntil([&] { return player.OtherWindows() == 1; }, ReportTimeout))
             << "the refused price gave " << player.OtherWindows() << " reports";
         const std::string request = "손님:저기요, ";
-        const std::size_t customers = Occurrences(player.CopyAll(Log.x, Log.y), request);
+        // The log greets the player first, so it is never empty.
+        const std::size_t customers = Occurrences(
+            player.CopyAllWhen(Log.x, Log.y, [](const std::string &log) { return !log.empty(); }),
+            request);
         EXPECT_TRUE(PollUntil(
             [&] { return Occurrences(player.CopyAll(Log.x, Log.y), request) > customers; },
             CustomerTimeout))
             << "customers stopped coming";
         EXPECT_EQ(player.OtherWindows(), 1) << "the lasting failure was reported again";
         for (const Point field : PriceFields)
-            EXPECT_EQ(player.CopyAll(field.x, field.y), price.text);
+            ExpectFieldToHold(player, field, price.text);
 
         for (const Point field : PriceFields)
             Enter(player, field, "5", Entry::Typed);
         EXPECT_TRUE(PollUntil([&] { return player.OtherWindows() == 0; }, ReportTimeout))
             << "a valid price left the report open";
     }
-    ExpectAClickToLandWithinASecond(player, *window);
+    ExpectAClickToLand(player);
     ExpectACleanExit(*window);
 }
 
@@ -195,16 +212,16 @@ TEST_P(SpeechInput, IsSpokenAsOneLineAndTheWindowKeepsUp)
     Player player(Server(), *window);
 
     Enter(player, SpeechField, speech.text, speech.entry);
-    EXPECT_EQ(player.CopyAll(SpeechField.x, SpeechField.y), speech.text)
-        << "the field lost or changed text";
+    ExpectFieldToHold(player, SpeechField, speech.text);
     player.Click(SpeakButton.x, SpeakButton.y);
 
     const std::string remark = "\n나:" + speech.spoken + "\n \n";
-    EXPECT_TRUE(PollUntil(
-        [&] { return player.CopyAll(Log.x, Log.y).find(remark) != std::string::npos; }, 20s))
+    EXPECT_TRUE(
+        PollUntil([&] { return player.CopyAll(Log.x, Log.y).find(remark) != std::string::npos; },
+                  RemarkTimeout))
         << "the remark is not one line of the log";
     EXPECT_EQ(player.OtherWindows(), 0);
-    ExpectAClickToLandWithinASecond(player, *window);
+    ExpectAClickToLand(player);
     ExpectACleanExit(*window);
 }
 

@@ -1,5 +1,7 @@
 #include "GameOnXvfb.h"
 
+#include <iostream>
+
 void GameOnXvfb::SetUp()
 {
     server_ = std::make_unique<XvfbServer>(screen_);
@@ -31,4 +33,13 @@ std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &a
                       << ": the game "
                       << (ending ? "ended with " + *ending : "showed none in time");
     return window;
+}
+
+void GameOnXvfb::TearDown()
+{
+    if (HasFailure() && game_) {
+        const std::string errors = game_->Errors();
+        if (!errors.empty())
+            std::cerr << "The game's standard error:\n" << errors << "\n";
+    }
 }

@@ -30,6 +30,8 @@ protected:
     static constexpr std::chrono::seconds ExitTimeout{10};
 
     void SetUp() override;
+    // Shows what the game wrote to its standard error when the test failed.
+    void TearDown() override;
 
     // Puts a window manager on the test's X server, before the game starts.
     void StartWindowManager();

@@ -1,96 +1,117 @@
 #include "Player.h"
 
-#include "PollUntil.h"
+#include "RunTool.h"
 
 #include <X11/Xlib.h>
 
+#include <poll.h>
 #include <unistd.h>
 
-#include <array>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-// A tool that does not answer within this is taken as a game that hangs:
-// it is the game that serves the clipboard while xclip reads it.
-constexpr int ToolTimeoutSeconds = 20;
-constexpr std::chrono::seconds ClipboardTimeout(10);
-// How long a copy may take to reach the clipboard before the control is
-// taken to have been empty.
-constexpr std::chrono::milliseconds EmptyCopyWait(2000);
-// xdotool remaps a spare key for every character the keyboard lacks; Qt
-// needs a moment to learn each new mapping before the key comes.
-constexpr int KeyDelayMs = 100;
-
-std::string Quoted(const std::string &text)
+Atom Intern(Display *display, const char *name)
 {
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
+    return XInternAtom(display, name, False);
+}
+
+// Waits until the connection has an event to read or the deadline passes.
+bool EventComes(Display *display, std::chrono::steady_clock::time_point deadline)
+{
+    if (XPending(display) > 0)
+        return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+        return false;
+    pollfd readable{ConnectionNumber(display), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left.count()));
+    return XPending(display) > 0;
 }
 
 } // namespace
 
 Player::Player(const XvfbServer &server, const X11Window &window)
-    : displayName_(server.DisplayName()), environment_(server.ClientEnvironment()),
-      window_(window.Id()), display_(XOpenDisplay(displayName_.c_str()))
+    : environment_(server.ClientEnvironment()), window_(window.Id()),
+      display_(XOpenDisplay(server.DisplayName().c_str()))
 {
     if (!display_)
-        throw std::runtime_error("cannot connect to X display " + displayName_);
+        throw std::runtime_error("cannot connect to X display " + server.DisplayName());
+    // The game answers a ping by sending it back to the root window, for the
+    // clients that watch the root window's own structure (Qt's choice) or
+    // redirect its children (a window manager).
+    XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
+    input_ = std::make_unique<XTestInput>(display_);
 }
 
 Player::~Player()
 {
+    input_.reset();
     XCloseDisplay(display_);
 }
 
-std::string Player::Run(const std::string &tool, const std::string &arguments) const
+void Player::Click(int x, int y)
 {
-    // xdotool types text outside ASCII only under a UTF-8 locale.
-    const std::string command = "DISPLAY=" + displayName_ + " LC_ALL=C.UTF-8 timeout " +
-                                std::to_string(ToolTimeoutSeconds) + " " + tool + " " + arguments +
-                                " 2>/dev/null";
-    const std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        throw std::runtime_error("cannot run " + tool);
-    std::string output;
-    std::array<char, 65536> buffer;
-    size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
-        output.append(buffer.data(), got);
-    return output;
+    input_->Click(window_, x, y);
+    CatchUp();
 }
 
-void Player::Click(int x, int y) const
+void Player::Keys(const std::string &keys)
 {
-    Run("xdotool", "mousemove --window " + std::to_string(window_) + " " + std::to_string(x) + " " +
-                       std::to_string(y) + " click 1");
+    input_->Keys(keys);
+    CatchUp();
 }
 
-void Player::Keys(const std::string &keys) const
+void Player::Type(const std::string &text)
 {
-    Run("xdotool", "key --clearmodifiers " + keys);
-}
-
-void Player::Type(const std::string &text) const
-{
-    Run("xdotool", "type --delay " + std::to_string(KeyDelayMs) + " -- " + Quoted(text));
+    input_->Type(text);
+    CatchUp();
 }
 
 void Player::Paste(const std::string &text)
 {
     Offer(text);
     Keys("ctrl+v");
+}
+
+void Player::CatchUp()
+{
+    // Qt answers a ping as it reads it, and hands the input read before it
+    // to the widgets only after it has read all that is waiting; a second
+    // ping, sent once the first is answered, usually comes after that.
+    Ping();
+    Ping();
+}
+
+void Player::Ping()
+{
+    const Atom protocols = Intern(display_, "WM_PROTOCOLS");
+    const Atom ping = Intern(display_, "_NET_WM_PING");
+    const long id = ++lastPing_;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = id;
+    event.xclient.data.l[2] = static_cast<long>(window_);
+    XSendEvent(display_, window_, False, NoEventMask, &event);
+    XFlush(display_);
+
+    const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
+    while (EventComes(display_, deadline)) {
+        XNextEvent(display_, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+            event.xclient.data.l[0] == static_cast<long>(ping) && event.xclient.data.l[1] == id)
+            return;
+    }
+    throw std::runtime_error("the game did not answer a ping within " +
+                             std::to_string(AnswerTimeout.count()) + " s");
 }
 
 void Player::Offer(const std::string &text)
@@ -108,33 +129,36 @@ void Player::Offer(const std::string &text)
         std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-t", "UTF8_STRING",
                                  "-i", path},
         environment_);
-    const bool offered = PollUntil([&] { return ReadClipboard() == text; }, ClipboardTimeout);
+    const bool offered = PollUntil([&] { return ReadClipboard() == text; }, AnswerTimeout);
     std::remove(path);
     if (!offered)
-        throw std::runtime_error("xclip did not take the clipboard");
+        throw std::runtime_error("xclip did not take the clipboard: " + clipboardOwner_->Errors());
 }
 
-std::string Player::ReadClipboard() const
+std::optional<std::string> Player::ReadClipboard() const
 {
-    return Run("xclip", "-o -selection clipboard -t UTF8_STRING");
+    ToolRun run = RunTool({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"},
+                          environment_, AnswerTimeout);
+    // xclip fails so when nobody owns the clipboard or the owner has no text.
+    if (!run.Succeeded() && run.errors.find("not available") != std::string::npos)
+        return std::nullopt;
+    if (!run.Succeeded())
+        throw std::runtime_error(run.Failure());
+    return std::move(run.output);
 }
 
 std::string Player::CopyAll(int x, int y)
 {
-    // The clipboard first holds a text that no control does, so the copy
-    // is seen to have landed; a control with nothing to copy leaves it.
+    // The clipboard first holds a text that no control does: a control with
+    // nothing to copy leaves it there.
     const std::string marker = "\x01nothing copied\x01";
     Offer(marker);
     Click(x, y);
     Keys("ctrl+a ctrl+c");
-    std::string copied = marker;
-    PollUntil(
-        [&] {
-            copied = ReadClipboard();
-            return copied != marker;
-        },
-        EmptyCopyWait);
-    return copied == marker ? std::string() : copied;
+    const std::optional<std::string> copied = ReadClipboard();
+    if (!copied)
+        throw std::runtime_error("the clipboard holds no text after a copy");
+    return *copied == marker ? std::string() : *copied;
 }
 
 int Player::OtherWindows() const

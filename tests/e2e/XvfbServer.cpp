@@ -72,7 +72,8 @@ XvfbServer::XvfbServer(ScreenSize screen)
     if (number.empty()) {
         const std::optional<std::string> ending = process_->WaitForExit(std::chrono::seconds(0));
         throw std::runtime_error("Xvfb did not get ready (" +
-                                 ending.value_or("still starting after 20 s") + ")");
+                                 ending.value_or("still starting after 20 s") +
+                                 "), saying: " + process_->Errors());
     }
     displayName_ = ":" + number;
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+// Mouse and keyboard input through the XTEST extension, on a connection the
+// caller owns, as the X server's own devices would send it.
+//
+// A character that the keyboard lacks is given a spare key code of its own
+// for as long as this object lives; no key code ever changes its meaning
+// afterwards. A program that reads its key events late, and learns the
+// keyboard mapping only then, so still reads every key as it was meant.
+class XTestInput {
+public:
+    explicit XTestInput(_XDisplay *display);
+
+    // A press and release of the left button at the point of the window.
+    void Click(unsigned long window, int x, int y);
+    // Key names as Xlib knows them, modifiers joined with "+", combinations
+    // apart by blanks: "ctrl+a BackSpace", "shift+Tab", "Return".
+    void Keys(const std::string &keys);
+    // Each character of the UTF-8 text as its own key press, Korean and emoji
+    // included; a line break as Return.
+    void Type(const std::string &text);
+
+private:
+    // The key code that gives the key symbol without a modifier; a spare one
+    // when no key does yet.
+    unsigned char KeycodeFor(unsigned long keysym);
+    void Press(const std::vector<unsigned char> &keycodes);
+
+    _XDisplay *display_;
+    int firstKeycode_ = 0;
+    // The symbol of each key code without a modifier, as the keyboard had it
+    // when this object was made.
+    std::vector<unsigned long> firstLevel_;
+    std::vector<unsigned char> spareKeycodes_;
+    std::map<unsigned long, unsigned char> assigned_;
+};
