@@ -76,9 +76,6 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
-    // No reference outlives its form, nor points at one being destroyed.
-    for (OwnedForm &owned : forms_)
-        owned.forgetReference();
     forms_.clear();
     Application = nullptr;
 }
@@ -88,11 +85,11 @@ void TApplication::Initialize()
     SubstituteDesignFonts();
 }
 
-void TApplication::AdoptForm(std::unique_ptr<QWidget> form, std::function<void()> forgetReference)
+void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
 {
     if (forms_.empty())
         form->installEventFilter(new MainFormCloseFilter(form.get()));
-    forms_.push_back({std::move(form), std::move(forgetReference)});
+    forms_.push_back(std::move(form));
 }
 
 void TApplication::Run()

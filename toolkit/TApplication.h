@@ -4,10 +4,10 @@
 #include "toolkit/ErrorReports.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,13 +31,14 @@ public:
     void Initialize();
 
     // Creates a form and stores it in the reference; the first form created
-    // is the main form, whose closing ends Run. The application owns it, and
-    // empties the reference before it deletes the form.
-    template <typename Form> void CreateForm(Form *&reference)
+    // is the main form, whose closing ends Run. The application owns it. The
+    // reference tracks the form, so it empties itself when the form goes,
+    // with the application object or before it.
+    template <typename Form> void CreateForm(QPointer<Form> &reference)
     {
         auto form = std::make_unique<Form>();
         Form *created = form.get();
-        AdoptForm(std::move(form), [&reference] { reference = nullptr; });
+        AdoptForm(std::move(form));
         reference = created;
     }
 
@@ -66,15 +67,10 @@ public:
     // Replaces how reports are shown and how time is told (tests).
     void UseReports(std::unique_ptr<ReportPresenter> presenter, ErrorReports::Clock clock);
 
-    QWidget *MainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    QWidget *MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
 private:
-    struct OwnedForm {
-        std::unique_ptr<QWidget> form;
-        std::function<void()> forgetReference;
-    };
-
-    void AdoptForm(std::unique_ptr<QWidget> form, std::function<void()> forgetReference);
+    void AdoptForm(std::unique_ptr<QWidget> form);
 
     // A report of an error can fail too, if only for want of memory: that
     // failure is noted on stderr and goes no further.
@@ -91,7 +87,7 @@ private:
 
     QApplication qt_;
     std::unique_ptr<ErrorReports> reports_;
-    std::vector<OwnedForm> forms_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
 };
 
 // The one application object, alive from the toolkit's start-up to its end.

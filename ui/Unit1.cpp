@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <array>
 
-TForm1 *Form1 = nullptr;
+QPointer<TForm1> Form1;
 
 namespace {
 

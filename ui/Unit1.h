@@ -5,6 +5,8 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TTimer.h"
 
+#include <QPointer>
+
 // The game's one window, built from its design. Its handlers gather their
 // inputs from the controls, run one step of the shop or the speak action,
 // and put the results into the controls.
@@ -22,8 +24,9 @@ public:
     TTimer *Timer2 = nullptr;
 };
 
-// The main window, once the application object has created it.
-extern TForm1 *Form1;
+// The main window, once the application object has created it, and empty
+// again once it is gone.
+extern QPointer<TForm1> Form1;
 
 // The unit's start-up step, before any window exists, and its finalisation
 // at the end of the program: they set and release the catalogue's names.

@@ -4,6 +4,7 @@
 #include "runtime/Exception.h"
 #include "toolkit/TTimer.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -47,16 +48,16 @@ struct BrokenForm : QWidget {
 
 TEST_F(RunApplicationTest, FailedCreationGivesOneReportNoWindowAndStatus1)
 {
-    UnreadableDesign *form = nullptr;
+    QPointer<UnreadableDesign> form;
     EXPECT_EQ(RunApplication(form), 1);
     EXPECT_EQ(reports->events, (std::vector<Event>{{Event::Modal, nullptr, "JPEG error #42"}}));
-    EXPECT_EQ(form, nullptr);
+    EXPECT_TRUE(form.isNull());
     EXPECT_FALSE(AnyWindowShown());
 }
 
 TEST_F(RunApplicationTest, AnythingButAnExceptionIsReportedWithAnEmptyMessage)
 {
-    BrokenForm *form = nullptr;
+    QPointer<BrokenForm> form;
     EXPECT_EQ(RunApplication(form), 1);
     EXPECT_EQ(reports->events, (std::vector<Event>{{Event::Modal, nullptr, QString()}}));
 }
@@ -86,9 +87,9 @@ struct FailingForm : QWidget {
 
 TEST_F(RunApplicationTest, FailingHandlerDoesNotEndTheLoopClosingTheWindowDoes)
 {
-    FailingForm *form = nullptr;
+    QPointer<FailingForm> form;
     EXPECT_EQ(RunApplication(form), 0);
-    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form.isNull());
     EXPECT_GE(form->failures, 20);
     EXPECT_FALSE(form->isVisible());
 }
@@ -99,7 +100,7 @@ struct ClosingForm : QWidget {
 
 TEST_F(RunApplicationTest, ClosingTheMainWindowEndsTheLoopWithStatus0)
 {
-    ClosingForm *form = nullptr;
+    QPointer<ClosingForm> form;
     EXPECT_EQ(RunApplication(form), 0);
     EXPECT_TRUE(reports->events.empty());
 }
@@ -114,7 +115,7 @@ TEST_F(RunApplicationTest, OtherOpenWindowsDoNotKeepTheProgramRunning)
         endedByTheOtherWindow = true;
         other.close();
     });
-    ClosingForm *form = nullptr;
+    QPointer<ClosingForm> form;
     EXPECT_EQ(RunApplication(form), 0);
     EXPECT_FALSE(endedByTheOtherWindow);
 }

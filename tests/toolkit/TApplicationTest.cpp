@@ -6,6 +6,7 @@
 #include "toolkit/TTimer.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,19 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-// Records, when it is deleted, whether the reference the application object
-// stored it in still pointed at it.
-struct WatchedForm : QWidget {
-    ~WatchedForm() override { referencedWhileDeleted = Reference != nullptr; }
+// The reference lives on after the application object, as the unit's
+// global does.
+QPointer<QWidget> CreatedForm;
 
-    static inline WatchedForm *Reference = nullptr;
-    static inline bool referencedWhileDeleted = true;
-};
-
-TEST(TApplication, EmptiesTheFormReferenceBeforeItDeletesTheForm)
+TEST(TApplication, TheFormReferenceIsEmptyOnceTheApplicationHasGone)
 {
     auto application = std::make_unique<TApplication>();
-    application->CreateForm(WatchedForm::Reference);
-    ASSERT_NE(WatchedForm::Reference, nullptr);
-    EXPECT_EQ(application->MainForm(), WatchedForm::Reference);
+    application->CreateForm(CreatedForm);
+    ASSERT_FALSE(CreatedForm.isNull());
+    EXPECT_EQ(application->MainForm(), CreatedForm);
 
     application.reset();
-    EXPECT_EQ(WatchedForm::Reference, nullptr);
-    EXPECT_FALSE(WatchedForm::referencedWhileDeleted);
+    EXPECT_TRUE(CreatedForm.isNull());
     EXPECT_EQ(Application, nullptr);
 }
 
