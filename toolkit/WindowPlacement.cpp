@@ -9,11 +9,18 @@ namespace {
 // that is whole in decimals is taken as whole.
 constexpr double Tolerance = 1e-9;
 
+// What a window manager that keeps to Qt's steps makes of a logical length.
+int DeviceLength(int length, qreal devicePixelRatio)
+{
+    const int step = std::max(1, qRound(devicePixelRatio));
+    return qRound(length * devicePixelRatio) / step * step;
+}
+
 int LengthHolding(int designed, qreal devicePixelRatio)
 {
     const int needed = static_cast<int>(std::ceil(designed * devicePixelRatio - Tolerance));
     int length = designed;
-    while (qRound(length * devicePixelRatio) < needed)
+    while (DeviceLength(length, devicePixelRatio) < needed)
         ++length;
     return length;
 }

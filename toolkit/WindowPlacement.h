@@ -14,5 +14,7 @@ QRect FitOnArea(const QRect &outer, const QRect &available);
 // the designed size times the ratio in full. Qt rounds a logical size times
 // the ratio to the nearest device pixel, which can fall a fraction of a pixel
 // short of the design, and a scroll area would then scroll for that
-// fraction.
+// fraction. Qt also asks the window manager to size the window in steps of
+// one logical pixel, the ratio rounded in device pixels, and a window manager
+// that keeps to the steps rounds the size down to them.
 QSize SizeHolding(const QSize &designed, qreal devicePixelRatio);

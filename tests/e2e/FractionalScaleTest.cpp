@@ -1,6 +1,7 @@
 // At every scale, fractional ones included, the client area holds the whole
 // scaled design on a screen large enough for it: no scroll bar for the
-// fraction of a pixel that rounding the design's size would lose.
+// fraction of a pixel that rounding the design's size would lose, with or
+// without a window manager that sizes windows in Qt's steps.
 
 #include "GameOnXvfb.h"
 #include "ScenePixels.h"
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -29,6 +31,9 @@ void PrintTo(const ScaleCase &scale, std::ostream *out)
     *out << "QT_SCALE_FACTOR=" << scale.factor;
 }
 
+// A scale, and whether a window manager runs.
+using ScreenCase = std::tuple<ScaleCase, bool>;
+
 const ScaleCase Scales[] = {
     {"Scale125", "1.25"}, {"Scale150", "1.5"},  {"Scale175", "1.75"},
     {"Scale200", "2"},    {"Scale225", "2.25"}, {"Scale250", "2.5"},
@@ -37,18 +42,20 @@ const ScaleCase Scales[] = {
 // Holds the window at 2.5 times its designed place and size.
 constexpr XvfbServer::ScreenSize Screen{3200, 2000};
 
-class FractionalScaleTest : public GameOnXvfb, public testing::WithParamInterface<ScaleCase> {
+class FractionalScaleTest : public GameOnXvfb, public testing::WithParamInterface<ScreenCase> {
 protected:
     FractionalScaleTest() : GameOnXvfb(Screen) {}
 
     void SetUp() override
     {
-        setenv("QT_SCALE_FACTOR", GetParam().factor, 1);
+        setenv("QT_SCALE_FACTOR", std::get<ScaleCase>(GetParam()).factor, 1);
         GameOnXvfb::SetUp();
+        if (std::get<bool>(GetParam()))
+            StartWindowManager();
     }
     void TearDown() override { unsetenv("QT_SCALE_FACTOR"); }
 
-    static double Factor() { return std::stod(GetParam().factor); }
+    static double Factor() { return std::stod(std::get<ScaleCase>(GetParam()).factor); }
     // The device pixel in which a design coordinate falls.
     static int Scaled(int coordinate) { return static_cast<int>(std::ceil(coordinate * Factor())); }
 };
@@ -59,9 +66,16 @@ TEST_P(FractionalScaleTest, ClientAreaHoldsTheScaledDesignWithoutScrollBars)
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
 
-    const auto [width, height] = window->ClientSize();
-    EXPECT_GE(width, Scaled(design.width));
-    EXPECT_GE(height, Scaled(design.height));
+    // A window manager may resize the window once more as it frames it.
+    std::pair<int, int> size = window->ClientSize();
+    PollUntil(
+        [&] {
+            size = window->ClientSize();
+            return size.first >= Scaled(design.width) && size.second >= Scaled(design.height);
+        },
+        WindowTimeout);
+    EXPECT_GE(size.first, Scaled(design.width));
+    EXPECT_GE(size.second, Scaled(design.height));
 
     // The design's last row and column lie clear of every control: sky,
     // where a scroll bar would show its own colours.
@@ -78,9 +92,11 @@ TEST_P(FractionalScaleTest, ClientAreaHoldsTheScaledDesignWithoutScrollBars)
         << "something stands in the design's last column";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FractionalScaleTest, testing::ValuesIn(Scales),
-                         [](const testing::TestParamInfo<ScaleCase> &scale) {
-                             return std::string(scale.param.name);
+INSTANTIATE_TEST_SUITE_P(Scales, FractionalScaleTest,
+                         testing::Combine(testing::ValuesIn(Scales), testing::Bool()),
+                         [](const testing::TestParamInfo<ScreenCase> &screen) {
+                             return std::string(std::get<ScaleCase>(screen.param).name) +
+                                    (std::get<bool>(screen.param) ? "UnderAWindowManager" : "");
                          });
 
 } // namespace

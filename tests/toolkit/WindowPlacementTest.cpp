@@ -64,22 +64,32 @@ class SizeHoldingTest : public testing::TestWithParam<RatioCase> {};
 // The design's client area, and what its device pixels must cover.
 const QSize DesignedClient(1154, 651);
 
+// The device length that a window manager keeping to Qt's steps of one
+// logical pixel gives for a logical length.
+int SteppedDeviceLength(int length, qreal ratio)
+{
+    const int step = qRound(ratio);
+    return qRound(length * ratio) / step * step;
+}
+
 TEST_P(SizeHoldingTest, CoversTheScaledDesignInFullWithTheLeastExtra)
 {
     const qreal ratio = GetParam().ratio;
     const QSize holding = SizeHolding(DesignedClient, ratio);
     EXPECT_EQ(holding, GetParam().holding);
-    EXPECT_GE(qRound(holding.width() * ratio), DesignedClient.width() * ratio);
-    EXPECT_GE(qRound(holding.height() * ratio), DesignedClient.height() * ratio);
+    EXPECT_GE(SteppedDeviceLength(holding.width(), ratio), DesignedClient.width() * ratio);
+    EXPECT_GE(SteppedDeviceLength(holding.height(), ratio), DesignedClient.height() * ratio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, SizeHoldingTest,
                          testing::Values(RatioCase{"Whole1", 1.0, QSize(1154, 651)},
                                          RatioCase{"Whole2", 2.0, QSize(1154, 651)},
-                                         RatioCase{"HalfUpRounds1_25", 1.25, QSize(1154, 651)},
+                                         RatioCase{"RoundedUp1_25", 1.25, QSize(1154, 651)},
+                                         RatioCase{"TenthsLost1_1", 1.1, QSize(1155, 652)},
+                                         RatioCase{"StepsOf2Lose1_5", 1.5, QSize(1155, 652)},
                                          RatioCase{"QuarterLost1_75", 1.75, QSize(1154, 652)},
-                                         RatioCase{"QuarterLost2_25", 2.25, QSize(1154, 651)},
-                                         RatioCase{"BothLost1_1", 1.1, QSize(1155, 652)}),
+                                         RatioCase{"StepsOf2Lose2_25", 2.25, QSize(1155, 652)},
+                                         RatioCase{"StepsOf3Lose2_5", 2.5, QSize(1155, 652)}),
                          [](const testing::TestParamInfo<RatioCase> &ratio) {
                              return std::string(ratio.param.name);
                          });
