@@ -5,6 +5,7 @@
 #include "QuietForm.h"
 #include "ShowUntilPainted.h"
 
+#include "runtime/Exception.h"
 #include "toolkit/TImage.h"
 
 #include <benchmark/benchmark.h>
@@ -66,5 +67,22 @@ void Timer1TimerPerTick(benchmark::State &state)
         form->Timer1Timer(form->Timer1);
 }
 BENCHMARK(Timer1TimerPerTick);
+
+// The same with N nines in the stationery set's price field, which the tick
+// refuses beyond ten of them, as the game's dispatch would: a field that
+// holds megabytes costs the tick what a field of eleven digits does.
+void Timer1TimerPerTickWithDigits(benchmark::State &state)
+{
+    const auto form = QuietForm();
+    form->Edit2->setText(QString(state.range(0), u'9'));
+    ShowUntilPainted(*form);
+    for (auto _ : state) {
+        try {
+            form->Timer1Timer(form->Timer1);
+        } catch (const Exception &) {
+        }
+    }
+}
+BENCHMARK(Timer1TimerPerTickWithDigits)->Arg(4)->Arg(11)->Arg(10 << 20);
 
 } // namespace

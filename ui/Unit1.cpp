@@ -8,49 +8,23 @@
 #include "shop/VisitCustomer.h"
 #include "toolkit/TApplication.h"
 
-#include <QByteArray>
-#include <QStringView>
-
-#include <algorithm>
 #include <array>
 
 QPointer<TForm1> Form1;
 
-namespace {
-
-std::string_view View(const QByteArray &bytes)
+TForm1::TForm1(QWidget *owner) : TForm(owner), priceTexts_(SetUpDesign())
 {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-// A price is a few ASCII digits: its UTF-8 bytes are its characters, copied
-// into the caller's buffer, so that reading the four prices at every tick
-// allocates nothing. Any other text is converted by Qt into the spill.
-using PriceBuffer = std::array<char, 32>;
-
-std::string_view Utf8Of(QStringView text, PriceBuffer &buffer, QByteArray &spill)
-{
-    const bool ascii =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii || text.size() > static_cast<qsizetype>(buffer.size())) {
-        spill = text.toUtf8();
-        return View(spill);
-    }
-    std::transform(text.begin(), text.end(), buffer.begin(),
-                   [](QChar c) { return static_cast<char>(c.unicode()); });
-    return {buffer.data(), static_cast<std::size_t>(text.size())};
-}
-
-} // namespace
-
-TForm1::TForm1(QWidget *owner) : TForm(owner)
-{
-    setupUi(this);
     Timer1 = new TTimer(
         1, [this] { Timer1Timer(Timer1); }, this);
     Timer2 = new TTimer(
         1000, [this] { Timer2Timer(Timer2); }, this);
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
+}
+
+std::array<QLineEdit *, ItemCount> TForm1::SetUpDesign()
+{
+    setupUi(this);
+    return {Edit1, Edit2, Edit3, Edit4};
 }
 
 void TForm1::Button1Click(QObject *)
@@ -67,13 +41,7 @@ void TForm1::Timer2Timer(QObject *)
 
 void TForm1::Timer1Timer(QObject *)
 {
-    std::array<PriceBuffer, ItemCount> buffers;
-    std::array<QByteArray, ItemCount> spills;
-    const StatusCaptions captions =
-        RefreshStatus(ShopState, {Utf8Of(Edit1->text(), buffers[0], spills[0]),
-                                  Utf8Of(Edit2->text(), buffers[1], spills[1]),
-                                  Utf8Of(Edit3->text(), buffers[2], spills[2]),
-                                  Utf8Of(Edit4->text(), buffers[3], spills[3])});
+    const StatusCaptions captions = RefreshStatus(ShopState, priceTexts_.Views());
     Label4->SetCaptionUtf8(captions.IncomeText);
     Label8->SetCaptionUtf8(captions.SoldText[0]);
     Label9->SetCaptionUtf8(captions.SoldText[1]);

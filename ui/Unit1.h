@@ -2,6 +2,8 @@
 
 #include "ui_Unit1.h"
 
+#include "ui/PriceTexts.h"
+
 #include "toolkit/TForm.h"
 #include "toolkit/TTimer.h"
 
@@ -22,6 +24,13 @@ public:
 
     TTimer *Timer1 = nullptr;
     TTimer *Timer2 = nullptr;
+
+private:
+    // Builds the controls from the design, and names the price fields, whose
+    // texts the block below keeps.
+    std::array<QLineEdit *, ItemCount> SetUpDesign();
+
+    PriceTexts priceTexts_;
 };
 
 // The main window, once the application object has created it, and empty

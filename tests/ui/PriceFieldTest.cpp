@@ -3,6 +3,10 @@
 
 #include <QTest>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -73,5 +77,57 @@ TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTyped)
               QStringLiteral("'\u2068abc\u2069'은(는) 올바른 정수가 아닙니다."));
     EXPECT_EQ(ShopState.Price[2], 5300);
 }
+
+// Texts of megabytes, as pasted: the report quotes their start, and leading
+// zeros of any number still give the price after them.
+struct LongPriceCase {
+    const char *name;
+    QString text;
+    // The message of the report, or none when the price is taken.
+    std::optional<QString> message;
+};
+
+void PrintTo(const LongPriceCase &price, std::ostream *out)
+{
+    *out << price.name;
+}
+
+class LongPrice : public FormFixture, public testing::WithParamInterface<LongPriceCase> {};
+
+TEST_P(LongPrice, IsTakenOrReportedAsItsWholeText)
+{
+    const LongPriceCase &price = GetParam();
+    form->Edit2->setText(price.text);
+    if (price.message) {
+        QTest::qWait(30);
+        reports.now = 1000ms;
+        ASSERT_TRUE(WaitUntil([&] { return !reports.events.empty(); })) << "no report came";
+        EXPECT_EQ(reports.events,
+                  (std::vector<Event>{{Event::Open, form->Timer1, *price.message}}));
+        EXPECT_EQ(ShopState.Price[1], 7000);
+    } else {
+        ASSERT_TRUE(WaitUntil([&] { return ShopState.Price[1] == 6500; }));
+        EXPECT_TRUE(reports.events.empty());
+    }
+    EXPECT_EQ(form->Edit2->text().size(), price.text.size()) << "the field lost text";
+}
+
+const qsizetype TenMebibytes = 10 << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongPrice,
+    testing::Values(LongPriceCase{"TenMebibytesOfDigits", QString(TenMebibytes, u'9'),
+                                  QStringLiteral("'\u2068") + QString(32, u'9') +
+                                      QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
+                    LongPriceCase{"TenMebibytesOfZerosThenAPrice",
+                                  QString(TenMebibytes, u'0') + QStringLiteral("6500"),
+                                  std::nullopt},
+                    LongPriceCase{"TenMebibytesOfZerosThenALetter",
+                                  QString(TenMebibytes, u'0') + QStringLiteral("6500x"),
+                                  QStringLiteral("'\u2068") + QString(32, u'0') +
+                                      QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")}),
+    [](const testing::TestParamInfo<LongPriceCase> &price) {
+        return std::string(price.param.name);
+    });
 
 } // namespace
