@@ -9,18 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto LogTimeout = 20s;
 
 enum class Focus { SpeechField, Button };
 
@@ -73,13 +66,10 @@ TEST_P(FocusedButtonTest, PressesTheButtonOnlyWhereItHoldsTheFocus)
         player.Keys("space");
     }
 
-    std::string shown;
-    PollUntil(
-        [&] {
-            shown = player.CopyAll(log.CentreX(), log.CentreY());
-            return shown.find("\n나:remark\n") != std::string::npos;
-        },
-        LogTimeout);
+    const std::string shown =
+        player.CopyAllWhen(log.CentreX(), log.CentreY(), [](const std::string &text) {
+            return text.find("\n나:remark\n") != std::string::npos;
+        });
     EXPECT_EQ(Occurrences(shown, "\n나:remark\n"), 1u) << shown;
     EXPECT_EQ(Occurrences(shown, "\n나:\n"), 0u) << "a press spoke the emptied field: " << shown;
 }

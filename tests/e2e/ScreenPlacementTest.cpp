@@ -150,12 +150,10 @@ TEST_F(LaptopScreenTest, PlayerSpeaksWithTheBottomRow)
     player.Type("hello");
     player.Click(button.CentreX(), button.CentreY());
 
-    EXPECT_TRUE(PollUntil(
-        [&] {
-            return player.CopyAll(log.CentreX(), log.CentreY()).find("\n나:hello\n") !=
-                   std::string::npos;
-        },
-        WindowTimeout))
+    const auto spoken = [](const std::string &text) {
+        return text.find("\n나:hello\n") != std::string::npos;
+    };
+    EXPECT_TRUE(spoken(player.CopyAllWhen(log.CentreX(), log.CentreY(), spoken)))
         << "the remark did not reach the log";
 }
 
