@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -20,7 +21,7 @@ enum class Focus { SpeechField, Button };
 struct KeyCase {
     const char *name;
     Focus focus;
-    // As xdotool names the key.
+    // As Xlib names the key.
     const char *key;
     bool presses;
 };
@@ -40,11 +41,22 @@ const KeyCase Keys[] = {
     {"EscapeInTheSpeechField", Focus::SpeechField, "Escape", false},
 };
 
-class FocusedButtonTest : public GameOnXvfb, public testing::WithParamInterface<KeyCase> {};
+// A key, and whether a window manager runs: it takes part in the focus.
+using KeyOnScreenCase = std::tuple<KeyCase, bool>;
+
+class FocusedButtonTest : public GameOnXvfb, public testing::WithParamInterface<KeyOnScreenCase> {
+protected:
+    void SetUp() override
+    {
+        GameOnXvfb::SetUp();
+        if (std::get<bool>(GetParam()))
+            StartWindowManager();
+    }
+};
 
 TEST_P(FocusedButtonTest, PressesTheButtonOnlyWhereItHoldsTheFocus)
 {
-    const KeyCase &key = GetParam();
+    const KeyCase &key = std::get<KeyCase>(GetParam());
     const WindowDesign::Rect field = WindowDesign::Game().Control("Edit5");
     const WindowDesign::Rect log = WindowDesign::Game().Control("Memo1");
     const std::optional<X11Window> window = StartGame();
@@ -74,9 +86,11 @@ TEST_P(FocusedButtonTest, PressesTheButtonOnlyWhereItHoldsTheFocus)
     EXPECT_EQ(Occurrences(shown, "\n나:\n"), 0u) << "a press spoke the emptied field: " << shown;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FocusedButtonTest, testing::ValuesIn(Keys),
-                         [](const testing::TestParamInfo<KeyCase> &key) {
-                             return std::string(key.param.name);
+INSTANTIATE_TEST_SUITE_P(Keys, FocusedButtonTest,
+                         testing::Combine(testing::ValuesIn(Keys), testing::Bool()),
+                         [](const testing::TestParamInfo<KeyOnScreenCase> &key) {
+                             return std::string(std::get<KeyCase>(key.param).name) +
+                                    (std::get<bool>(key.param) ? "UnderAWindowManager" : "");
                          });
 
 } // namespace
