@@ -89,8 +89,8 @@ std::vector<std::string> XvfbServer::ClientEnvironment() const
     }
     environment.push_back("DISPLAY=" + displayName_);
     environment.push_back("QT_QPA_PLATFORM=xcb");
-    // xdotool types text outside ASCII only under a UTF-8 locale, which a
-    // bare environment (a container, a service) does not give.
+    // A UTF-8 locale of their own rather than the caller's, which in a bare
+    // environment (a container, a service) is none.
     environment.push_back("LC_ALL=C.UTF-8");
     return environment;
 }
