@@ -15,8 +15,8 @@ namespace {
 
 // The frame that the designs' own toolkit puts around a sizeable window at
 // 96 dpi, title bar included. A desktop's frame is known only once the
-// window is shown, so this one stands in for it; X11 window managers' frames
-// are no larger.
+// window is shown, so this one stands in for it when the window is fitted on
+// its screen; openbox's, for one, is smaller.
 constexpr QMargins DesignedFrame(8, 31, 8, 8);
 
 } // namespace
