@@ -13,12 +13,11 @@ namespace {
 constexpr std::array<std::string_view, ItemCount> SoldCaptionPrefixes = {
     "책:", "문구세트:", "USB지우개:", "뽑기:"};
 
-std::string Caption(std::string_view prefix, std::int32_t value, std::string_view suffix)
+// The decimal text of a 32-bit value fits the few bytes that a std::string
+// holds in place, so only the caption's own room is written.
+CaptionText Caption(std::string_view prefix, std::int32_t value, std::string_view suffix)
 {
-    std::string caption(prefix);
-    caption += IntToStr(value);
-    caption += suffix;
-    return caption;
+    return {prefix, IntToStr(value), suffix};
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -34,6 +36,14 @@ template <typename Action> std::time_t WithinOneSecond(Action action)
     }
 }
 
+std::array<std::string, ItemCount> Texts(const std::array<CaptionText, ItemCount> &captions)
+{
+    std::array<std::string, ItemCount> texts;
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        texts[item] = captions[item];
+    return texts;
+}
+
 int FirstDrawAfterSeed(std::time_t second)
 {
     std::srand(static_cast<unsigned>(second));
@@ -44,7 +54,7 @@ TEST_F(RefreshStatusTest, BuildsTheFiveCaptionsWithColonsAndNoBlanks)
 {
     const StatusCaptions captions = RefreshStatus(shop, DefaultTexts);
     EXPECT_EQ(captions.IncomeText, "수입:0원");
-    EXPECT_EQ(captions.SoldText,
+    EXPECT_EQ(Texts(captions.SoldText),
               (std::array<std::string, 4>{"책:0번", "문구세트:0번", "USB지우개:0번", "뽑기:0번"}));
 }
 
@@ -54,9 +64,16 @@ TEST_F(RefreshStatusTest, CaptionsShowTheCountersIncludingNegativeOnes)
     shop.Sold = {12, 3, 0, 2147483647};
     const StatusCaptions captions = RefreshStatus(shop, DefaultTexts);
     EXPECT_EQ(captions.IncomeText, "수입:-2147483648원");
-    EXPECT_EQ(captions.SoldText,
+    EXPECT_EQ(Texts(captions.SoldText),
               (std::array<std::string, 4>{"책:12번", "문구세트:3번", "USB지우개:0번",
                                           "뽑기:2147483647번"}));
+}
+
+TEST(CaptionText, JoinsItsPartsAndRefusesMoreThanItsRoom)
+{
+    EXPECT_EQ(CaptionText("USB지우개:", "-2147483648", "번"), "USB지우개:-2147483648번");
+    EXPECT_EQ(CaptionText(), "");
+    EXPECT_THROW(CaptionText(std::string(CaptionText::Capacity, 'x'), "1", ""), std::length_error);
 }
 
 TEST_F(RefreshStatusTest, StoresEveryPriceAndTouchesNothingElse)
