@@ -1,11 +1,11 @@
 // Starts a program on the X display named by $DISPLAY and, once a top-level
 // window of the display is mapped, prints the program's process id and the
-// microseconds from the start to the map, as "PID MICROSECONDS". Then it
-// gives that window the keyboard focus, as a window manager would, so the
-// program runs as it does in front of a player (a caret blinks). It waits
-// for the program and ends with its status, so the program stays a child of
-// this one and its /proc entries stay readable to the caller until the
-// caller stops it.
+// microseconds from the start to the map, as "PID MICROSECONDS". It gives
+// the window nothing, as with no window manager: no program measured beside
+// it gets the keyboard focus, so none has a blinking caret whose cost would
+// be common to both sides of a ratio. It waits for the program and ends with
+// its status, so the program stays a child of this one and its /proc entries
+// stay readable to the caller until the caller stops it.
 //
 //     launchmapped TIMEOUT_SECONDS PROGRAM [ARGUMENT...]
 
@@ -27,12 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A window that is gone by the time it is focused is no reason to stop.
-int IgnoreError(Display *, XErrorEvent *)
-{
-    return 0;
-}
-
 int StatusOf(int waitStatus)
 {
     if (WIFEXITED(waitStatus))
@@ -50,9 +44,9 @@ int WaitFor(pid_t child)
     return StatusOf(status);
 }
 
-// The top-level window once one has been mapped; None when the program
-// ended or the time ran out first.
-Window WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
+// Whether a top-level window was mapped before the program ended and before
+// the time ran out.
+bool WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
 {
     const Window root = DefaultRootWindow(display);
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
@@ -62,7 +56,7 @@ Window WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
             XNextEvent(display, &event);
             if (event.type == MapNotify && event.xmap.event == root &&
                 !event.xmap.override_redirect)
-                return event.xmap.window;
+                return true;
         }
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) {
@@ -70,12 +64,12 @@ Window WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
                          "launchmapped: the program ended (status %d) before mapping "
                          "a window\n",
                          StatusOf(status));
-            return None;
+            return false;
         }
         poll(&connection, 1, 20);
     }
     std::fprintf(stderr, "launchmapped: no window was mapped in time\n");
-    return None;
+    return false;
 }
 
 } // namespace
@@ -92,7 +86,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "launchmapped: cannot open the display\n");
         return 2;
     }
-    XSetErrorHandler(IgnoreError);
     // Listening before the program starts, so no map can be missed.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
@@ -109,15 +102,12 @@ int main(int argc, char **argv)
         std::perror("launchmapped: exec");
         _exit(127);
     }
-    const Window window = WaitForMap(display, child, start + timeout);
-    if (window == None) {
+    if (!WaitForMap(display, child, start + timeout)) {
         kill(child, SIGTERM);
         WaitFor(child);
         return 1;
     }
     const auto mapped = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
     std::printf("%d %lld\n", static_cast<int>(child), static_cast<long long>(mapped.count()));
     std::fflush(stdout);
     XCloseDisplay(display);
