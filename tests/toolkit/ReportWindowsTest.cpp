@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -128,7 +129,9 @@ TEST_P(ReportWindowsTest, CloseRemovesTheReportWithoutADismissal)
 {
     reports->Open(&source, ShortMessage);
     reports->Close(&source);
-    QTest::qWait(20);
+    // A dismissal told late would come through the queued events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(Report(), nullptr);
     EXPECT_TRUE(dismissed.empty());
@@ -215,7 +218,9 @@ TEST_F(ReportInsideTest, StandsInTheMiddleOfTheOwnersWindowAndLeavesTheFocus)
     EXPECT_FALSE(Report()->isWindow());
     EXPECT_EQ(Report()->window(), &owner);
     EXPECT_EQ(Report()->geometry().center(), owner.rect().center());
-    QTest::qWait(20);
+    // A focus taken late would come through the queued events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(Report()->focusWidget(), nullptr);
 
@@ -323,19 +328,30 @@ TEST(ReportModal, ShowsTheMessageUnderTheApplicationsTitleUntilDismissed)
 {
     QGuiApplication::setApplicationDisplayName(Title);
     ReportWindows reports([] { return nullptr; }, Presentation::OwnWindow);
-    QString shown;
+    std::optional<QString> shown;
     QString title;
     QString button;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        title = box->windowTitle();
-        button = box->buttons().value(0)->text();
-        box->accept();
+    // Looks for the box while it runs its own loop; closes whatever window
+    // is open once the deadline passes, so that a box not found fails the
+    // test instead of holding it until ctest stops it.
+    QDeadlineTimer deadline(Deadline);
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            title = box->windowTitle();
+            button = box->buttons().value(0)->text();
+            box->accept();
+            watcher.stop();
+        } else if (deadline.hasExpired()) {
+            watcher.stop();
+            QApplication::closeAllWindows();
+        }
     });
+    watcher.start(10);
     reports.ShowModal(QStringLiteral("창을 만들 수 없습니다"));
-    EXPECT_EQ(shown, QStringLiteral("창을 만들 수 없습니다"));
+    ASSERT_TRUE(shown) << "no modal box came";
+    EXPECT_EQ(*shown, QStringLiteral("창을 만들 수 없습니다"));
     EXPECT_EQ(title, Title);
     EXPECT_EQ(button, QStringLiteral("확인"));
 }

@@ -1,5 +1,8 @@
 #include "toolkit/TLabel.h"
 
+#include "EventCounter.h"
+#include "WaitUntil.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -9,24 +12,13 @@
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 class TLabelTest : public testing::Test {
 protected:
     TLabelTest()
     {
         label = new TLabel(&window);
+        neighbour = new QWidget(&window);
+        neighbour->setGeometry(8, 8, 16, 16);
         label->move(248, 8);
         label->setCaption(QStringLiteral("수입:0원"));
         window.resize(600, 100);
@@ -34,8 +26,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // Returns once the window has painted what was due: a neighbour marked
+    // for repainting is painted in the same pass as anything else pending.
+    void LetThePendingPaintsRun()
+    {
+        const EventCounter paints(neighbour, QEvent::Paint);
+        neighbour->update();
+        ASSERT_TRUE(WaitUntil([&] { return paints.Count() > 0; })) << "the window stopped painting";
+    }
+
     QWidget window;
     TLabel *label;
+    QWidget *neighbour;
 };
 
 TEST_F(TLabelTest, GrowsAndShrinksToTheRightOfItsLeftEdge)
@@ -68,19 +70,16 @@ class TLabelCaption : public TLabelTest, public testing::WithParamInterface<Sett
 
 TEST_P(TLabelCaption, SameCaptionIsNotRepaintedNewOneIs)
 {
-    PaintCounter counter;
-    label->installEventFilter(&counter);
-    QTest::qWait(50);
-    const int paintsBefore = counter.paints;
+    LetThePendingPaintsRun();
+    const EventCounter paints(label, QEvent::Paint);
 
     for (int tick = 0; tick < 20; ++tick)
         GetParam().set(*label, "수입:0원");
-    QTest::qWait(50);
-    EXPECT_EQ(counter.paints, paintsBefore);
+    LetThePendingPaintsRun();
+    EXPECT_EQ(paints.Count(), 0);
 
     GetParam().set(*label, "수입:5원");
-    QTest::qWait(50);
-    EXPECT_GT(counter.paints, paintsBefore);
+    EXPECT_TRUE(WaitUntil([&] { return paints.Count() > 0; })) << "the new caption was not painted";
     EXPECT_EQ(label->text(), QStringLiteral("수입:5원"));
 }
 

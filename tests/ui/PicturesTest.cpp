@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "WaitUntil.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ TEST_F(PicturesTest, EachPictureIsDecodedOnceThroughAnyNumberOfRepaints)
         form->repaint();
         form->hide();
         form->show();
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     for (const Slot &slot : Slots) {
         const TJPEGImage *picture = (form.get()->*slot.image)->JPEG();
@@ -47,7 +48,10 @@ TEST_F(PicturesTest, PlayingChangesNeitherThePicturesNorTheCredits)
     TypeOver(form->Edit3, QStringLiteral("4500"));
     TypeOver(form->Edit5, QStringLiteral("어서 오세요"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTest::qWait(30);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return form->Memo1->toPlainText().contains(QStringLiteral("나:어서 오세요")); },
+        20000))
+        << "the remark never reached the log";
 
     EXPECT_EQ(form->Memo2->toPlainText(), credits);
     for (std::size_t i = 0; i < std::size(Slots); ++i)

@@ -1,7 +1,6 @@
+#include "EventCounter.h"
 #include "FormFixture.h"
 #include "WaitUntil.h"
-
-#include <QTest>
 
 #include <optional>
 #include <ostream>
@@ -12,11 +11,15 @@ namespace {
 using namespace std::chrono_literals;
 using Event = ReportRecorder::Event;
 
-class PriceFieldTest : public FormFixture, public testing::WithParamInterface<QString> {
-protected:
-    // Lets a few refresh ticks run.
-    static void Ticks() { QTest::qWait(60); }
-};
+// Lets the refresh timer tick twice more: what was typed before has been
+// read by at least one whole refresh.
+void LetTheRefreshTick(TTimer *refresh)
+{
+    const EventCounter ticks(refresh, QEvent::Timer);
+    ASSERT_TRUE(WaitUntil([&] { return ticks.Count() >= 2; }, 20000)) << "the refresh stopped";
+}
+
+class PriceFieldTest : public FormFixture, public testing::WithParamInterface<QString> {};
 
 TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
 {
@@ -25,13 +28,13 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
                             QStringLiteral("\u2069'은(는) 올바른 정수가 아닙니다.");
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
     TypeOver(form->Edit1, invalid);
-    Ticks();
+    LetTheRefreshTick(form->Timer1);
     TypeOver(form->Edit2, QStringLiteral("800"));
-    Ticks();
+    LetTheRefreshTick(form->Timer1);
     EXPECT_TRUE(reports.events.empty()) << "reported before the failure lasted";
 
     reports.now = 1000ms;
-    Ticks();
+    LetTheRefreshTick(form->Timer1);
     ASSERT_EQ(reports.events, (std::vector<Event>{{Event::Open, form->Timer1, message}}));
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2);
     EXPECT_EQ(form->Edit1->text(), invalid);
@@ -40,7 +43,7 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
     // Visits go on at the kept price; the captions wait for a valid field.
     SendCustomer(0, true);
     SendCustomer(1, true);
-    Ticks();
+    LetTheRefreshTick(form->Timer1);
     EXPECT_TRUE(
         form->Memo1->toPlainText().contains(QStringLiteral("나:아, 그거요? 10000원입니다.")));
     EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("나:아, 그거요? 7000원입니다.")))
@@ -68,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, PriceFieldTest, testing::Values(QString(), QStri
 TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTyped)
 {
     TypeOver(form->Edit3, QStringLiteral("abc"));
-    QTest::qWait(30);
+    LetTheRefreshTick(form->Timer1);
     reports.now = 1000ms;
-    QTest::qWait(60);
+    LetTheRefreshTick(form->Timer1);
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("abc"));
     ASSERT_EQ(reports.events.size(), 1U);
     EXPECT_EQ(reports.events[0].message,
@@ -99,7 +102,7 @@ TEST_P(LongPrice, IsTakenOrReportedAsItsWholeText)
     const LongPriceCase &price = GetParam();
     form->Edit2->setText(price.text);
     if (price.message) {
-        QTest::qWait(30);
+        LetTheRefreshTick(form->Timer1);
         reports.now = 1000ms;
         ASSERT_TRUE(WaitUntil([&] { return !reports.events.empty(); })) << "no report came";
         EXPECT_EQ(reports.events,

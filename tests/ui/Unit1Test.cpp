@@ -141,7 +141,13 @@ TEST_F(Unit1Test, SmallerWindowScrollsAndMovesNothing)
     const QRect memo = form->Memo1->geometry();
     const QRect button = form->Button1->geometry();
     form->resize(600, 400);
-    QTest::qWait(20);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return form->ClientArea->horizontalScrollBar()->isVisible() &&
+                   form->ClientArea->verticalScrollBar()->isVisible();
+        },
+        20000))
+        << "no scroll bars came";
 
     EXPECT_EQ(form->Memo1->geometry(), memo);
     EXPECT_EQ(form->Button1->geometry(), button);
