@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
 struct Rendering {
+    const char *name;
     std::int32_t value;
     const char *text;
 };
+
+void PrintTo(const Rendering &rendering, std::ostream *out)
+{
+    *out << rendering.name;
+}
 
 class IntToStrRenders : public testing::TestWithParam<Rendering> {};
 
@@ -20,9 +28,10 @@ TEST_P(IntToStrRenders, PlainDecimalDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IntToStrRenders,
-    testing::Values(Rendering{0, "0"}, Rendering{7, "7"}, Rendering{10000, "10000"},
-                    Rendering{-5300, "-5300"},
-                    Rendering{std::numeric_limits<std::int32_t>::max(), "2147483647"},
-                    Rendering{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
+    testing::Values(Rendering{"Zero", 0, "0"}, Rendering{"OneDigit", 7, "7"},
+                    Rendering{"FiveDigits", 10000, "10000"}, Rendering{"Negative", -5300, "-5300"},
+                    Rendering{"Largest", std::numeric_limits<std::int32_t>::max(), "2147483647"},
+                    Rendering{"Smallest", std::numeric_limits<std::int32_t>::min(), "-2147483648"}),
+    [](const testing::TestParamInfo<Rendering> &test) { return std::string(test.param.name); });
 
 } // namespace

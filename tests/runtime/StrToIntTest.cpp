@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,9 +22,15 @@ std::string Isolate(const std::string &text)
 }
 
 struct Accepted {
+    const char *name;
     std::string text;
     std::int32_t value;
 };
+
+void PrintTo(const Accepted &accepted, std::ostream *out)
+{
+    *out << accepted.name;
+}
 
 class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
 
@@ -34,31 +41,54 @@ TEST_P(StrToIntAccepts, SignedDecimalDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrToIntAccepts,
-    testing::Values(Accepted{"0", 0}, Accepted{"10000", 10000}, Accepted{"-1", -1},
-                    Accepted{"+5", 5}, Accepted{"007", 7}, Accepted{"-0", 0}, Accepted{"+0", 0},
-                    Accepted{"-007", -7},
-                    Accepted{"2147483647", std::numeric_limits<std::int32_t>::max()},
-                    Accepted{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-                    Accepted{"0000000000000000000002147483647", 2147483647}));
+    testing::Values(Accepted{"Zero", "0", 0}, Accepted{"FiveDigits", "10000", 10000},
+                    Accepted{"MinusOne", "-1", -1}, Accepted{"PlusSign", "+5", 5},
+                    Accepted{"LeadingZeros", "007", 7}, Accepted{"MinusZero", "-0", 0},
+                    Accepted{"PlusZero", "+0", 0}, Accepted{"MinusAndLeadingZeros", "-007", -7},
+                    Accepted{"Largest", "2147483647", std::numeric_limits<std::int32_t>::max()},
+                    Accepted{"Smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
+                    Accepted{"LargestAfterManyZeros", "0000000000000000000002147483647",
+                             2147483647}),
+    [](const testing::TestParamInfo<Accepted> &test) { return std::string(test.param.name); });
 
-class StrToIntRefuses : public testing::TestWithParam<std::string> {};
+struct Refused {
+    const char *name;
+    std::string text;
+};
+
+void PrintTo(const Refused &refused, std::ostream *out)
+{
+    *out << refused.name;
+}
+
+class StrToIntRefuses : public testing::TestWithParam<Refused> {};
 
 TEST_P(StrToIntRefuses, WithAnExceptionNamingTheText)
 {
+    const std::string &text = GetParam().text;
     try {
-        StrToInt(GetParam());
-        FAIL() << "accepted '" << GetParam() << "'";
+        StrToInt(text);
+        FAIL() << "accepted '" << text << "'";
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), Refusal(Isolate(GetParam())));
+        EXPECT_EQ(e.Message(), Refusal(Isolate(text)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses,
-                         testing::Values("", "-", "+", "abc", " 5", "5 ", "5 5", "\t5", "5\n",
-                                         "--5", "+-5", "-+5", "0x10", "1e3", "5.0", "1,000",
-                                         "１２３", "٣", "5\xEF\xBC\x90", std::string("5\0", 2),
-                                         "2147483648", "-2147483649", "99999999999999999999",
-                                         "12345678901234567890"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntRefuses,
+    testing::Values(
+        Refused{"Empty", ""}, Refused{"MinusAlone", "-"}, Refused{"PlusAlone", "+"},
+        Refused{"Letters", "abc"}, Refused{"BlankBefore", " 5"}, Refused{"BlankAfter", "5 "},
+        Refused{"BlankBetween", "5 5"}, Refused{"TabBefore", "\t5"},
+        Refused{"LineBreakAfter", "5\n"}, Refused{"TwoMinusSigns", "--5"},
+        Refused{"PlusThenMinus", "+-5"}, Refused{"MinusThenPlus", "-+5"},
+        Refused{"Hexadecimal", "0x10"}, Refused{"Exponent", "1e3"}, Refused{"DecimalPoint", "5.0"},
+        Refused{"ThousandsSeparator", "1,000"}, Refused{"FullWidthDigits", "１２３"},
+        Refused{"ArabicIndicDigit", "٣"}, Refused{"FullWidthZeroAfter", "5\xEF\xBC\x90"},
+        Refused{"NulAfter", std::string("5\0", 2)}, Refused{"OnePastLargest", "2147483648"},
+        Refused{"OnePastSmallest", "-2147483649"}, Refused{"TwentyNines", "99999999999999999999"},
+        Refused{"TwentyDigits", "12345678901234567890"}),
+    [](const testing::TestParamInfo<Refused> &test) { return std::string(test.param.name); });
 
 TEST(StrToIntMessage, ShortensALongTextToItsFirst32Characters)
 {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -44,10 +46,16 @@ TEST_F(VisitCustomerTest, NoCustomerDrawsOnceAndChangesNothing)
 }
 
 struct Exchange {
+    const char *name;
     int item;
     bool buys;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const Exchange &exchange, std::ostream *out)
+{
+    *out << exchange.name;
+}
 
 class VisitCustomerExchange : public VisitCustomerTest,
                               public testing::WithParamInterface<Exchange> {};
@@ -75,29 +83,40 @@ TEST_P(VisitCustomerExchange, AppendsFiveLinesAndBooksOnlyASale)
 INSTANTIATE_TEST_SUITE_P(
     Items, VisitCustomerExchange,
     testing::Values(
-        Exchange{0,
+        Exchange{"BookRefused",
+                 0,
                  false,
                  {"손님:저기요, 책를 사고 싶은데...", "나:아, 그거요? 10000원입니다.",
                   "손님:안 사요", "나:다른 손님은 언제 올까...", " "}},
-        Exchange{1,
+        Exchange{"StationerySetBought",
+                 1,
                  true,
                  {"손님:저기요, 리락쿠마문구세트를 사고 싶은데...", "나:아, 그거요? 7000원입니다.",
                   "손님:살게요!", "나:다른 손님은 언제 올까...", " "}},
-        Exchange{2,
+        Exchange{"UsbEraserBought",
+                 2,
                  true,
                  {"손님:저기요, USB지우개를 사고 싶은데...", "나:아, 그거요? 5300원입니다.",
                   "손님:살게요!", "나:다른 손님은 언제 올까...", " "}},
-        Exchange{3,
+        Exchange{"CapsuleMachineRefused",
+                 3,
                  false,
                  {"손님:저기요, 뽑기를 사고 싶은데...", "나:아, 그거요? 1000원입니다.",
-                  "손님:안 사요", "나:다른 손님은 언제 올까...", " "}}));
+                  "손님:안 사요", "나:다른 손님은 언제 올까...", " "}}),
+    [](const testing::TestParamInfo<Exchange> &test) { return std::string(test.param.name); });
 
 struct PricedSale {
+    const char *name;
     std::int32_t price;
     std::int32_t incomeBefore;
     const char *quote;
     std::int32_t incomeAfter;
 };
+
+void PrintTo(const PricedSale &sale, std::ostream *out)
+{
+    *out << sale.name;
+}
 
 class VisitCustomerPricedSale : public VisitCustomerTest,
                                 public testing::WithParamInterface<PricedSale> {};
@@ -116,19 +135,19 @@ TEST_P(VisitCustomerPricedSale, QuotesThePriceAndAddsItWrapping)
     EXPECT_EQ(shop.Sold[2], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, VisitCustomerPricedSale,
-                         testing::Values(PricedSale{0, 1234, "나:아, 그거요? 0원입니다.", 1234},
-                                         PricedSale{-300, 1000, "나:아, 그거요? -300원입니다.",
-                                                    700},
-                                         PricedSale{1, std::numeric_limits<std::int32_t>::max(),
-                                                    "나:아, 그거요? 1원입니다.",
-                                                    std::numeric_limits<std::int32_t>::min()},
-                                         PricedSale{std::numeric_limits<std::int32_t>::max(),
-                                                    std::numeric_limits<std::int32_t>::max(),
-                                                    "나:아, 그거요? 2147483647원입니다.", -2},
-                                         PricedSale{-1, std::numeric_limits<std::int32_t>::min(),
-                                                    "나:아, 그거요? -1원입니다.",
-                                                    std::numeric_limits<std::int32_t>::max()}));
+INSTANTIATE_TEST_SUITE_P(
+    Prices, VisitCustomerPricedSale,
+    testing::Values(
+        PricedSale{"Zero", 0, 1234, "나:아, 그거요? 0원입니다.", 1234},
+        PricedSale{"Negative", -300, 1000, "나:아, 그거요? -300원입니다.", 700},
+        PricedSale{"OnePastTheLargestIncome", 1, std::numeric_limits<std::int32_t>::max(),
+                   "나:아, 그거요? 1원입니다.", std::numeric_limits<std::int32_t>::min()},
+        PricedSale{"LargestOnTheLargestIncome", std::numeric_limits<std::int32_t>::max(),
+                   std::numeric_limits<std::int32_t>::max(), "나:아, 그거요? 2147483647원입니다.",
+                   -2},
+        PricedSale{"MinusOneOnTheSmallestIncome", -1, std::numeric_limits<std::int32_t>::min(),
+                   "나:아, 그거요? -1원입니다.", std::numeric_limits<std::int32_t>::max()}),
+    [](const testing::TestParamInfo<PricedSale> &test) { return std::string(test.param.name); });
 
 TEST_F(VisitCustomerTest, SoldCountWrapsLikeTheIncome)
 {
@@ -158,11 +177,17 @@ TEST_F(VisitCustomerTest, SameSeedRepeatsTheOutcomeAndContinuingDrawsDoNot)
 
 // A log that fails stops the visit there: no later line, no later booking.
 struct FailingAppend {
+    const char *name;
     int failAt;
     std::size_t linesKept;
     std::int32_t income;
     std::int32_t sold;
 };
+
+void PrintTo(const FailingAppend &failing, std::ostream *out)
+{
+    *out << failing.name;
+}
 
 class VisitCustomerFailingLog : public VisitCustomerTest,
                                 public testing::WithParamInterface<FailingAppend> {};
@@ -182,8 +207,12 @@ TEST_P(VisitCustomerFailingLog, StopsWhereTheAppendFailed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appends, VisitCustomerFailingLog,
-                         testing::Values(FailingAppend{1, 0, 0, 0}, FailingAppend{3, 2, 0, 0},
-                                         FailingAppend{4, 3, 10000, 1},
-                                         FailingAppend{5, 4, 10000, 1}));
+                         testing::Values(FailingAppend{"FirstLine", 1, 0, 0, 0},
+                                         FailingAppend{"ThirdLine", 3, 2, 0, 0},
+                                         FailingAppend{"FourthLine", 4, 3, 10000, 1},
+                                         FailingAppend{"FifthLine", 5, 4, 10000, 1}),
+                         [](const testing::TestParamInfo<FailingAppend> &test) {
+                             return std::string(test.param.name);
+                         });
 
 } // namespace

@@ -24,6 +24,11 @@ struct Escaping {
     QString message;
 };
 
+void PrintTo(const Escaping &escaping, std::ostream *out)
+{
+    *out << escaping.what;
+}
+
 class DispatchReports : public testing::TestWithParam<Escaping> {};
 
 TEST_P(DispatchReports, TheMessageOfWhatLeavesTheHandler)
@@ -85,6 +90,11 @@ struct FailingStep {
     bool closeFails;
     std::string noted;
 };
+
+void PrintTo(const FailingStep &step, std::ostream *out)
+{
+    *out << step.what;
+}
 
 class FailingPresenter : public ReportPresenter {
 public:

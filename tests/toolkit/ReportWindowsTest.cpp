@@ -19,7 +19,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <tuple>
+
+// gtest's printer finds this by the enumeration's own namespace, the global
+// one, so failures name the presentation rather than its bytes.
+static const char *NameOf(ReportWindows::Presentation presentation)
+{
+    return presentation == ReportWindows::Presentation::OwnWindow ? "OwnWindow" : "InsideOwner";
+}
+
+static void PrintTo(ReportWindows::Presentation presentation, std::ostream *out)
+{
+    *out << NameOf(presentation);
+}
 
 namespace {
 
@@ -31,11 +44,6 @@ const QString ShortMessage = QStringLiteral("'\u2068o\u2069'은(는) 올바른 �
 const QString LongMessage =
     QStringLiteral("'\u2068ops, seven thousand and a few more words\u2069'은(는) 올바른 정수가 "
                    "아닙니다.");
-
-const char *NameOf(Presentation presentation)
-{
-    return presentation == Presentation::OwnWindow ? "OwnWindow" : "InsideOwner";
-}
 
 // A window with a field that holds the focus, and the reports over it.
 class ReportsOverAField : public testing::Test {
@@ -304,6 +312,11 @@ struct PlatformCase {
     const char *platform;
     Presentation presentation;
 };
+
+void PrintTo(const PlatformCase &platform, std::ostream *out)
+{
+    *out << platform.platform;
+}
 
 class ReportPresentationForPlatform : public testing::TestWithParam<PlatformCase> {};
 

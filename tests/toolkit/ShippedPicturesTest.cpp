@@ -130,6 +130,9 @@ TEST_P(DesktopIcon, IsTheShopAtItsSize)
     EXPECT_TRUE(IsSignYellow(icon.pixelColor(size * 9 / 64, size * 11 / 64)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIcon, testing::Values(32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIcon, testing::Values(32, 48, 64, 128, 256),
+                         [](const testing::TestParamInfo<int> &size) {
+                             return std::to_string(size.param) + "Pixels";
+                         });
 
 } // namespace

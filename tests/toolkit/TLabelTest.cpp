@@ -66,6 +66,11 @@ const Setter Setters[] = {
     {"FromUtf8", [](TLabel &label, const char *caption) { label.SetCaptionUtf8(caption); }},
 };
 
+void PrintTo(const Setter &setter, std::ostream *out)
+{
+    *out << setter.name;
+}
+
 class TLabelCaption : public TLabelTest, public testing::WithParamInterface<Setter> {};
 
 TEST_P(TLabelCaption, SameCaptionIsNotRepaintedNewOneIs)
@@ -109,6 +114,11 @@ const Bypass Bypasses[] = {
     {"SetNum", [](QLabel &label) { label.setNum(7); }},
     {"SetTextOfTheQLabel", [](QLabel &label) { label.setText(QStringLiteral("수입:7원")); }},
 };
+
+void PrintTo(const Bypass &bypass, std::ostream *out)
+{
+    *out << bypass.name;
+}
 
 class TLabelBypassed : public TLabelTest,
                        public testing::WithParamInterface<std::tuple<Setter, Bypass>> {};

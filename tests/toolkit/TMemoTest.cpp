@@ -15,6 +15,11 @@ struct Append {
     QString after;
 };
 
+void PrintTo(const Append &append, std::ostream *out)
+{
+    *out << append.name;
+}
+
 class TMemoAppend : public testing::TestWithParam<Append> {};
 
 TEST_P(TMemoAppend, PutsTheLineOnALineOfItsOwnAtTheEnd)

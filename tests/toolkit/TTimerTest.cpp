@@ -16,6 +16,11 @@ struct Interval {
     int delivered;
 };
 
+void PrintTo(const Interval &interval, std::ostream *out)
+{
+    *out << interval.designed << " ms";
+}
+
 class TTimerResolution : public testing::TestWithParam<Interval> {};
 
 TEST_P(TTimerResolution, ShortIntervalsAreDeliveredEvery10Ms)

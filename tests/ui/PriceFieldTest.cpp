@@ -19,11 +19,21 @@ void LetTheRefreshTick(TTimer *refresh)
     ASSERT_TRUE(WaitUntil([&] { return ticks.Count() >= 2; }, 20000)) << "the refresh stopped";
 }
 
-class PriceFieldTest : public FormFixture, public testing::WithParamInterface<QString> {};
+struct InvalidPrice {
+    const char *name;
+    QString text;
+};
+
+void PrintTo(const InvalidPrice &price, std::ostream *out)
+{
+    *out << price.name;
+}
+
+class PriceFieldTest : public FormFixture, public testing::WithParamInterface<InvalidPrice> {};
 
 TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
 {
-    const QString invalid = GetParam();
+    const QString invalid = GetParam().text;
     const QString message = QStringLiteral("'\u2068") + invalid +
                             QStringLiteral("\u2069'은(는) 올바른 정수가 아닙니다.");
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
@@ -63,9 +73,11 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
                                                   {Event::Close, form->Timer1, {}}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PriceFieldTest, testing::Values(QString(), QStringLiteral("-")),
-                         [](const testing::TestParamInfo<QString> &test) {
-                             return test.index == 0 ? "Empty" : "MinusSign";
+INSTANTIATE_TEST_SUITE_P(Texts, PriceFieldTest,
+                         testing::Values(InvalidPrice{"Empty", QString()},
+                                         InvalidPrice{"MinusSign", QStringLiteral("-")}),
+                         [](const testing::TestParamInfo<InvalidPrice> &price) {
+                             return std::string(price.param.name);
                          });
 
 TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTyped)

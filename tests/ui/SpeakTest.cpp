@@ -17,6 +17,11 @@ struct Speech {
     QStringList appended;
 };
 
+void PrintTo(const Speech &speech, std::ostream *out)
+{
+    *out << speech.name;
+}
+
 class SpeakPresses : public FormFixture, public testing::WithParamInterface<Speech> {};
 
 TEST_P(SpeakPresses, AppendTheRemarkAndTheSeparator)
