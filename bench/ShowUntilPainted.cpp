@@ -1,10 +1,16 @@
 #include "ShowUntilPainted.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QWidget>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
+
+constexpr int PaintTimeoutMs = 20000;
 
 // Qt paints a window and its children in one pass, and leaves out whatever
 // opaque children cover (the game's window itself is all covered), so the
@@ -35,7 +41,13 @@ void ShowUntilPainted(QWidget &window)
     PaintWatch watch(window);
     QCoreApplication::instance()->installEventFilter(&watch);
     window.show();
-    while (!watch.painted)
+    // The loop spins rather than sleeps, so that the measured time ends with
+    // the paint; a window that never paints ends the run instead of holding it.
+    const QDeadlineTimer deadline(PaintTimeoutMs);
+    while (!watch.painted && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::instance()->removeEventFilter(&watch);
+    if (!watch.painted)
+        throw std::runtime_error("the window did not paint within " +
+                                 std::to_string(PaintTimeoutMs / 1000) + " s");
 }
