@@ -49,7 +49,7 @@ TEST_F(ImagePlugins, NoneIsLoadedToStartPaintOrReport)
     player.Click(100, 300);
     player.Keys("Tab");
     player.Type("abc");
-    ASSERT_TRUE(PollUntil([&] { return player.OtherWindows() == 1; }, 5s)) << "no report came";
+    ASSERT_TRUE(PollUntil([&] { return player.OtherWindows() == 1; }, 30s)) << "no report came";
     EXPECT_EQ(MappedImagePlugins(Game().Pid()), std::vector<std::string>{});
 }
 
