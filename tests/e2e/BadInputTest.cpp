@@ -5,6 +5,7 @@
 #include "GameOnXvfb.h"
 #include "Occurrences.h"
 #include "Player.h"
+#include "WindowDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,13 @@ struct Point {
     int y;
 };
 
-// Middles of the controls in the window's client area, from the design.
-constexpr Point PriceFields[] = {{1036, 150}, {1036, 310}, {1036, 462}, {1036, 614}};
-constexpr Point SpeechField{354, 634};
-constexpr Point SpeakButton{741, 636};
-constexpr Point Log{108, 300};
+// The middle of a control in the window's client area, where the design
+// puts it.
+Point Middle(const std::string &control)
+{
+    const WindowDesign::Rect rect = WindowDesign::Game().Control(control);
+    return {rect.CentreX(), rect.CentreY()};
+}
 
 // Time enough for a customer: one comes in about one second in five.
 constexpr auto CustomerTimeout = 60s;
@@ -67,6 +70,13 @@ enum class Entry { Typed, Pasted };
 
 class BadInputTest : public GameOnXvfb {
 protected:
+    // The controls that the player uses, found where the design puts them.
+    const Point priceFields[4] = {Middle("Edit1"), Middle("Edit2"), Middle("Edit3"),
+                                  Middle("Edit4")};
+    const Point speechField = Middle("Edit5");
+    const Point speakButton = Middle("Button1");
+    const Point conversationLog = Middle("Memo1");
+
     // Replaces the control's whole text, as a player would.
     void Enter(Player &player, Point control, const std::string &text, Entry entry)
     {
@@ -84,11 +94,11 @@ protected:
     // has handled everything sent to it and answers the mouse.
     void ExpectAClickToLand(Player &player)
     {
-        Enter(player, SpeechField, "x", Entry::Typed);
-        ASSERT_EQ(player.CopyAllWhen(SpeechField.x, SpeechField.y, Is("x")), "x")
+        Enter(player, speechField, "x", Entry::Typed);
+        ASSERT_EQ(player.CopyAllWhen(speechField.x, speechField.y, Is("x")), "x")
             << "the typed x never came";
-        player.Click(SpeakButton.x, SpeakButton.y);
-        EXPECT_EQ(player.CopyAllWhen(SpeechField.x, SpeechField.y, Is("")), "")
+        player.Click(speakButton.x, speakButton.y);
+        EXPECT_EQ(player.CopyAllWhen(speechField.x, speechField.y, Is("")), "")
             << "a click on the speak button did not land";
     }
 
@@ -132,16 +142,19 @@ TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
 
     // The same text in all four fields, so that every customer's quote
     // shows what became of it.
-    for (const Point field : PriceFields)
+    for (const Point field : priceFields)
         Enter(player, field, price.text, price.entry);
-    for (const Point field : PriceFields)
+    for (const Point field : priceFields)
         ExpectFieldToHold(player, field, price.text);
 
     if (price.price) {
         const std::string quote = "나:아, 그거요? " + std::to_string(*price.price) + "원입니다.";
-        EXPECT_TRUE(
-            PollUntil([&] { return player.CopyAll(Log.x, Log.y).find(quote) != std::string::npos; },
-                      CustomerTimeout))
+        EXPECT_TRUE(PollUntil(
+            [&] {
+                return player.CopyAll(conversationLog.x, conversationLog.y).find(quote) !=
+                       std::string::npos;
+            },
+            CustomerTimeout))
             << "no customer heard " << quote;
         EXPECT_EQ(player.OtherWindows(), 0) << "a valid price was reported";
     } else {
@@ -149,18 +162,22 @@ TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
             << "the refused price gave " << player.OtherWindows() << " reports";
         const std::string request = "손님:저기요, ";
         // The log greets the player first, so it is never empty.
-        const std::size_t customers = Occurrences(
-            player.CopyAllWhen(Log.x, Log.y, [](const std::string &log) { return !log.empty(); }),
-            request);
+        const std::size_t customers =
+            Occurrences(player.CopyAllWhen(conversationLog.x, conversationLog.y,
+                                           [](const std::string &log) { return !log.empty(); }),
+                        request);
         EXPECT_TRUE(PollUntil(
-            [&] { return Occurrences(player.CopyAll(Log.x, Log.y), request) > customers; },
+            [&] {
+                return Occurrences(player.CopyAll(conversationLog.x, conversationLog.y), request) >
+                       customers;
+            },
             CustomerTimeout))
             << "customers stopped coming";
         EXPECT_EQ(player.OtherWindows(), 1) << "the lasting failure was reported again";
-        for (const Point field : PriceFields)
+        for (const Point field : priceFields)
             ExpectFieldToHold(player, field, price.text);
 
-        for (const Point field : PriceFields)
+        for (const Point field : priceFields)
             Enter(player, field, "5", Entry::Typed);
         EXPECT_TRUE(PollUntil([&] { return player.OtherWindows() == 0; }, ReportTimeout))
             << "a valid price left the report open";
@@ -211,14 +228,17 @@ TEST_P(SpeechInput, IsSpokenAsOneLineAndTheWindowKeepsUp)
     ASSERT_TRUE(window);
     Player player(Server(), *window);
 
-    Enter(player, SpeechField, speech.text, speech.entry);
-    ExpectFieldToHold(player, SpeechField, speech.text);
-    player.Click(SpeakButton.x, SpeakButton.y);
+    Enter(player, speechField, speech.text, speech.entry);
+    ExpectFieldToHold(player, speechField, speech.text);
+    player.Click(speakButton.x, speakButton.y);
 
     const std::string remark = "\n나:" + speech.spoken + "\n \n";
-    EXPECT_TRUE(
-        PollUntil([&] { return player.CopyAll(Log.x, Log.y).find(remark) != std::string::npos; },
-                  RemarkTimeout))
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            return player.CopyAll(conversationLog.x, conversationLog.y).find(remark) !=
+                   std::string::npos;
+        },
+        RemarkTimeout))
         << "the remark is not one line of the log";
     EXPECT_EQ(player.OtherWindows(), 0);
     ExpectAClickToLand(player);

@@ -1,5 +1,6 @@
 #include "GameOnXvfb.h"
 #include "ScenePixels.h"
+#include "WindowDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -16,59 +17,46 @@ namespace {
 // out in pixels at 96 dpi, must come out twice as large in every direction.
 constexpr int Scale = 2;
 
-// Design coordinates times the scale, and at the sign's and the floor's edges
-// the screen pixels on either side of them: the 1-pixel outline becomes two
-// screen pixels wide, with the sky and the sign's yellow right beside it.
-const PixelCase ScaledScene[] = {
-    {"sky between the log and the captions", Scale * 230, Scale * 150, SkyBlue},
-    {"sky right of the note", Scale * 650, Scale * 150, SkyBlue},
-    {"sky under the captions", Scale * 500, Scale * 340, SkyBlue},
-    {"sky left of the floor", Scale * 260, Scale * 500, SkyBlue},
-    {"sky right of the floor", Scale * 740, Scale * 500, SkyBlue},
-    {"sky left of the sign", Scale * 388 - 1, Scale * 392, SkyBlue},
-    {"sign outline, left", Scale * 388, Scale * 392, Black},
-    {"sign outline, left, second pixel", Scale * 388 + 1, Scale * 392, Black},
-    {"sign inside its left outline", Scale * 388 + 2, Scale * 392, Yellow},
-    {"sky above the sign", Scale * 490, Scale * 368 - 1, SkyBlue},
-    {"sign outline, top", Scale * 490, Scale * 368, Black},
-    {"sign outline, top, second pixel", Scale * 490, Scale * 368 + 1, Black},
-    {"sign inside its top outline", Scale * 490, Scale * 368 + 2, Yellow},
-    {"sign inside its right outline", Scale * 592 - 1, Scale * 392, Yellow},
-    {"sign outline, right", Scale * 592, Scale * 392, Black},
-    {"sky right of the sign", Scale * 593, Scale * 392, SkyBlue},
-    {"sign below its text, over the floor", Scale * 490, Scale * 412, Yellow},
-    {"sky left of the floor's outline", Scale * 304 - 1, Scale * 500, SkyBlue},
-    {"floor outline, left", Scale * 304, Scale * 500, Black},
-    {"floor outline, left, second pixel", Scale * 304 + 1, Scale * 500, Black},
-};
-
-struct Area {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// Areas given in design coordinates, for the checks of what lies inside them.
-std::set<Rgb> ColoursIn(const WindowImage &image, const Area &area)
+// At the sign's and the floor's edges, the screen pixels on either side of
+// them: the 1-pixel outline becomes two screen pixels wide, with the sky and
+// the sign's yellow right beside it.
+std::vector<PixelCase> ScaledEdges()
 {
-    return image.ColoursIn(Scale * area.left, Scale * area.top, Scale * area.width,
-                           Scale * area.height);
+    const WindowDesign &design = WindowDesign::Game();
+    const Area sign = design.Control("Shape1");
+    const Area signText = design.Control("Label1");
+    const Area floor = design.Control("Shape2");
+    const int signLeft = Scale * sign.left;
+    const int signTop = Scale * sign.top;
+    const int signRight = Scale * (sign.Right() - 1);
+    const int signMiddle = Scale * signText.CentreY();
+    const int signCentre = Scale * sign.CentreX();
+    const int floorLeft = Scale * floor.left;
+    const int floorMiddle = Scale * floor.CentreY();
+    return {
+        {"sky left of the sign", signLeft - 1, signMiddle, SkyBlue},
+        {"sign outline, left", signLeft, signMiddle, Black},
+        {"sign outline, left, second pixel", signLeft + 1, signMiddle, Black},
+        {"sign inside its left outline", signLeft + 2, signMiddle, Yellow},
+        {"sky above the sign", signCentre, signTop - 1, SkyBlue},
+        {"sign outline, top", signCentre, signTop, Black},
+        {"sign outline, top, second pixel", signCentre, signTop + 1, Black},
+        {"sign inside its top outline", signCentre, signTop + 2, Yellow},
+        {"sign inside its right outline", signRight - 1, signMiddle, Yellow},
+        {"sign outline, right", signRight, signMiddle, Black},
+        {"sky right of the sign", signRight + 2, signMiddle, SkyBlue},
+        {"sky left of the floor's outline", floorLeft - 1, floorMiddle, SkyBlue},
+        {"floor outline, left", floorLeft, floorMiddle, Black},
+        {"floor outline, left, second pixel", floorLeft + 1, floorMiddle, Black},
+    };
 }
-
-// The sign's text ("쿠로딘 문구점") ends at its label's right edge, 552; an
-// unscaled font would leave the right part of the doubled label empty.
-constexpr Area SignTextEnd{540, 380, 12, 24};
-// Between the text and the sign's right edge, clear of the rounded corners.
-constexpr Area SignRightOfText{556, 376, 28, 32};
-// The character's picture, a little inside its frame.
-constexpr Area CharacterPicture{562, 498, 101, 93};
-// Squares of the floor away from the sign and the picture.
-constexpr Area FloorSquares[] = {{320, 440, 24, 24}, {420, 560, 24, 24}};
 
 std::vector<std::string> ScaledSceneMismatches(const WindowImage &image)
 {
-    return PixelMismatches(image, ScaledScene);
+    std::vector<std::string> mismatches = SceneMismatches(image, Scale);
+    for (std::string &mismatch : PixelMismatches(image, ScaledEdges()))
+        mismatches.push_back(std::move(mismatch));
+    return mismatches;
 }
 
 class HighDensityScreenTest : public GameOnXvfb {
@@ -90,8 +78,9 @@ TEST_F(HighDensityScreenTest, OpensAtTwiceItsDesignedPlaceAndSize)
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
 
-    EXPECT_EQ(window->Position(), std::make_pair(Scale * 185, Scale * 129));
-    EXPECT_EQ(window->ClientSize(), std::make_pair(Scale * 1154, Scale * 651));
+    const WindowDesign::Rect design = WindowDesign::Game().Window();
+    EXPECT_EQ(window->Position(), std::make_pair(Scale * design.left, Scale * design.top));
+    EXPECT_EQ(window->ClientSize(), std::make_pair(Scale * design.width, Scale * design.height));
 }
 
 TEST_F(HighDensityScreenTest, DrawsTheSkyTheSignAndTheFloorAtTwiceTheirCoordinates)
@@ -105,21 +94,31 @@ TEST_F(HighDensityScreenTest, DrawsTheSkyTheSignAndTheFloorAtTwiceTheirCoordinat
     EXPECT_EQ(ScaledSceneMismatches(image), std::vector<std::string>{});
 }
 
-// What differs from the scaled sign text, picture and hatch, one line per
-// area; empty when the window shows them all.
+// What differs from the scaled sign text and picture, one line per area;
+// empty when the window shows them all.
 std::vector<std::string> ScaledContentMismatches(const WindowImage &image)
 {
+    const WindowDesign &design = WindowDesign::Game();
+    const Area sign = design.Control("Shape1");
+    const Area signText = design.Control("Label1");
+    const Area picture = design.Control("Image1");
+    // The sign's text ("쿠로딘 문구점") ends at its label's right edge; an
+    // unscaled font would leave the right part of the doubled label empty.
+    const Area textEnd{signText.Right() - 12, signText.top + 2, 12, 24};
+    // Between the text and the sign's right edge, clear of the rounded
+    // corners.
+    const Area rightOfText{signText.Right() + 4, sign.top + 8, 28, 32};
+    // The character's picture, a little inside its frame.
+    const Area pictureInside{picture.left + 2, picture.top + 2, picture.width - 4,
+                             picture.height - 4};
+
     std::vector<std::string> mismatches;
-    if (ColoursIn(image, SignTextEnd) == std::set<Rgb>{Yellow})
+    if (ColoursIn(image, textEnd, Scale) == std::set<Rgb>{Yellow})
         mismatches.push_back("the sign's text does not reach twice its designed width");
-    if (ColoursIn(image, SignRightOfText) != std::set<Rgb>{Yellow})
+    if (ColoursIn(image, rightOfText, Scale) != std::set<Rgb>{Yellow})
         mismatches.push_back("the sign right of its text is not plain yellow");
-    if (ColoursIn(image, CharacterPicture).contains(Lime))
+    if (ColoursIn(image, pictureInside, Scale).contains(Lime))
         mismatches.push_back("the character's picture does not fill twice its frame");
-    for (const Area &square : FloorSquares)
-        if (ColoursIn(image, square) != std::set<Rgb>{Lime, SkyBlue})
-            mismatches.push_back("the floor square at " + std::to_string(square.left) + "," +
-                                 std::to_string(square.top) + " is not lime over sky blue");
     return mismatches;
 }
 

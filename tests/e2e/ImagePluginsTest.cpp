@@ -4,6 +4,7 @@
 
 #include "GameOnXvfb.h"
 #include "Player.h"
+#include "WindowDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(ImagePlugins, NoneIsLoadedToStartPaintOrReport)
     // The pictures are decoded by the first paint, which has happened once
     // the window shows something other than its background.
     CaptureWhen(*window, [](const WindowImage &image) {
-        return image.ColoursIn(0, 0, 1153, 649).size() > 4;
+        return image.ColoursIn(0, 0, image.Width(), image.Height()).size() > 4;
     });
     EXPECT_EQ(MappedImagePlugins(Game().Pid()), std::vector<std::string>{});
 
@@ -46,7 +47,8 @@ TEST_F(ImagePlugins, NoneIsLoadedToStartPaintOrReport)
     // control select the first price field's text; a bad price is reported
     // after a second.
     Player player(Server(), *window);
-    player.Click(100, 300);
+    const WindowDesign::Rect log = WindowDesign::Game().Control("Memo1");
+    player.Click(log.CentreX(), log.CentreY());
     player.Keys("Tab");
     player.Type("abc");
     ASSERT_TRUE(PollUntil([&] { return player.OtherWindows() == 1; }, 30s)) << "no report came";

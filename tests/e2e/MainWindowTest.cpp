@@ -1,67 +1,15 @@
 #include "GameOnXvfb.h"
 #include "ScenePixels.h"
+#include "WindowDesign.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Points clear of every text and picture, so that what the timers and the
-// pictures do later cannot change them.
-const PixelCase ScenePixels[] = {
-    {"sky between the log and the captions", 230, 150, SkyBlue},
-    {"sky right of the note", 650, 150, SkyBlue},
-    {"sky under the captions", 500, 340, SkyBlue},
-    {"sky left of the floor", 260, 500, SkyBlue},
-    {"sky right of the floor", 740, 500, SkyBlue},
-    {"sign left of its text", 398, 392, Yellow},
-    {"sign right of its text", 582, 392, Yellow},
-    {"sign above its text", 490, 372, Yellow},
-    {"sign below its text, over the floor", 490, 412, Yellow},
-    {"sign outline, top", 490, 368, Black},
-    {"floor outline, left", 304, 500, Black},
-};
-
-struct HatchCase {
-    const char *where;
-    int left;
-    int top;
-};
-
-constexpr int HatchSide = 24;
-
-// Squares of the floor away from the sign and the character's picture.
-const HatchCase FloorHatch[] = {
-    {"floor, left part", 320, 440},
-    {"floor, below the sign", 420, 560},
-};
-
-// What differs from the designed scene, one line per place; empty when the
-// window shows it all.
-std::vector<std::string> SceneMismatches(const WindowImage &image)
-{
-    std::vector<std::string> mismatches = PixelMismatches(image, ScenePixels);
-    // The hatch: lime lines and sky-blue gaps, and nothing else.
-    const std::set<Rgb> hatch{Lime, SkyBlue};
-    for (const HatchCase &square : FloorHatch) {
-        const std::set<Rgb> seen = image.ColoursIn(square.left, square.top, HatchSide, HatchSide);
-        if (seen != hatch) {
-            std::ostringstream line;
-            line << square.where << " at " << square.left << "," << square.top << ": colours";
-            for (const Rgb &colour : seen)
-                line << " " << colour;
-            line << " instead of " << Lime << " lines over " << SkyBlue;
-            mismatches.push_back(line.str());
-        }
-    }
-    return mismatches;
-}
 
 struct ArgumentCase {
     const char *name;
@@ -90,8 +38,9 @@ TEST_P(MainWindowTest, StandsAtItsDesignedPlaceAndSize)
     const std::optional<X11Window> window = StartGame(GetParam().arguments);
     ASSERT_TRUE(window);
 
-    EXPECT_EQ(window->Position(), std::make_pair(185, 129));
-    EXPECT_EQ(window->ClientSize(), std::make_pair(1154, 651));
+    const WindowDesign::Rect design = WindowDesign::Game().Window();
+    EXPECT_EQ(window->Position(), std::make_pair(design.left, design.top));
+    EXPECT_EQ(window->ClientSize(), std::make_pair(design.width, design.height));
 }
 
 TEST_P(MainWindowTest, ShowsTheSkyTheSignAndTheHatchedFloor)
@@ -100,9 +49,9 @@ TEST_P(MainWindowTest, ShowsTheSkyTheSignAndTheHatchedFloor)
     ASSERT_TRUE(window);
 
     const WindowImage image = CaptureWhen(
-        *window, [](const WindowImage &shown) { return SceneMismatches(shown).empty(); });
+        *window, [](const WindowImage &shown) { return SceneMismatches(shown, 1).empty(); });
 
-    EXPECT_EQ(SceneMismatches(image), std::vector<std::string>{});
+    EXPECT_EQ(SceneMismatches(image, 1), std::vector<std::string>{});
 }
 
 TEST_P(MainWindowTest, EndsWithStatusZeroWhenItsWindowIsClosed)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Rgb.h"
+#include "WindowDesign.h"
 #include "WindowImage.h"
 
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +24,25 @@ struct PixelCase {
     Rgb colour;
 };
 
+// A rectangle of the window.
+using Area = WindowDesign::Rect;
+
+// Places of the sky, the sign and the floor clear of every text and picture,
+// so that what the timers and the pictures do later cannot change them. Each
+// is figured from the design's controls around it, in the design's pixels.
+std::vector<PixelCase> SteadyScenePixels();
+
 // What differs from the expected pixels, one line per place; empty when the
 // window shows them all.
 std::vector<std::string> PixelMismatches(const WindowImage &image,
                                          std::span<const PixelCase> pixels);
+
+// What differs from the steady scene, the floor's hatch included, one line
+// per place; empty when the window shows it all. A screen that scales the
+// design by a whole factor shows each design pixel as a square of that side,
+// whose top-left screen pixel is the one checked.
+std::vector<std::string> SceneMismatches(const WindowImage &image, int scale);
+
+// Every colour that the window shows in the area, given in design pixels, at
+// the scale.
+std::set<Rgb> ColoursIn(const WindowImage &image, const Area &area, int scale);

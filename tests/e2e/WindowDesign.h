@@ -16,6 +16,9 @@ public:
 
         int CentreX() const { return left + width / 2; }
         int CentreY() const { return top + height / 2; }
+        // The first column and row past the rectangle.
+        int Right() const { return left + width; }
+        int Bottom() const { return top + height; }
     };
 
     // The game's own form file, as the build found it.
