@@ -1,5 +1,7 @@
 #include "GameOnXvfb.h"
 
+#include "Environment.h"
+
 #include <iostream>
 
 void GameOnXvfb::SetUp()
@@ -13,11 +15,13 @@ void GameOnXvfb::StartWindowManager()
     windowManager_ = std::make_unique<WindowManager>(*server_, *session_);
 }
 
-std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &arguments)
+std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &arguments,
+                                               const std::vector<std::string> &variables)
 {
     std::vector<std::string> command{MOROBIN_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    game_ = std::make_unique<ChildProcess>(command, server_->ClientEnvironment());
+    game_ = std::make_unique<ChildProcess>(command,
+                                           WithVariables(server_->ClientEnvironment(), variables));
 
     std::optional<X11Window> window;
     std::optional<std::string> ending;

@@ -1,7 +1,8 @@
 #include "XvfbServer.h"
 
+#include "ReadyLine.h"
+
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,28 +22,6 @@ std::vector<std::string> CurrentEnvironment()
     for (char **entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
     return environment;
-}
-
-// Reads the display number that Xvfb writes, followed by a newline, once it
-// accepts clients; empty when the server ended or the time ran out first.
-std::string ReadDisplayNumber(int fd)
-{
-    std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
-    while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{fd, POLLIN, 0};
-        const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
-        if (polled < 0 && errno == EINTR)
-            continue;
-        char c;
-        if (polled <= 0 || read(fd, &c, 1) != 1)
-            return {};
-        if (c == '\n')
-            return number;
-        number += c;
-    }
 }
 
 } // namespace
@@ -67,7 +46,7 @@ XvfbServer::XvfbServer(ScreenSize screen)
     // Only the server holds the write end from now on, so that its death
     // reads as the end of the pipe.
     close(readyPipe[1]);
-    const std::string number = ReadDisplayNumber(readyPipe[0]);
+    const std::string number = ReadReadyLine(readyPipe[0], StartTimeout);
     close(readyPipe[0]);
     if (number.empty()) {
         const std::optional<std::string> ending = process_->WaitForExit(std::chrono::seconds(0));

@@ -1,0 +1,94 @@
+#include "AccessibleTree.h"
+
+#include "SessionBus.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// A screen reader that does not answer within this is taken as a program
+// that hangs.
+constexpr int ReadTimeoutSeconds = 20;
+
+std::string Unescaped(const std::string &field)
+{
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            text += field[i];
+            continue;
+        }
+        const char escaped = field[++i];
+        text += escaped == 't' ? '\t' : escaped == 'n' ? '\n' : escaped;
+    }
+    return text;
+}
+
+std::vector<std::string> Fields(const std::string &line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+         start = tab + 1, tab = line.find('\t', start))
+        fields.push_back(Unescaped(line.substr(start, tab - start)));
+    fields.push_back(Unescaped(line.substr(start)));
+    return fields;
+}
+
+// Runs the reader with the arguments after the process id, each of them
+// free of single quotes, and parses what it prints.
+std::vector<Accessible> RunReader(const SessionBus &bus, pid_t pid,
+                                  const std::vector<std::string> &arguments)
+{
+    std::string command = "DBUS_SESSION_BUS_ADDRESS='" + bus.Address() + "' timeout " +
+                          std::to_string(ReadTimeoutSeconds) + " " + MOROBIN_ACCESSIBLE_TREE + " " +
+                          std::to_string(pid);
+    for (const std::string &argument : arguments)
+        command += " '" + argument + "'";
+    command += " 2>/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        throw std::runtime_error(std::string("cannot run ") + MOROBIN_ACCESSIBLE_TREE);
+    std::string output;
+    std::array<char, 65536> buffer;
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
+        output.append(buffer.data(), got);
+
+    std::vector<Accessible> tree;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> fields = Fields(line);
+        if (fields.size() != 6)
+            continue;
+        tree.push_back(Accessible{std::stoi(fields[0]), fields[1], fields[2], fields[3], fields[4],
+                                  fields[5] == "1"});
+    }
+    return tree;
+}
+
+} // namespace
+
+std::vector<Accessible> ReadAccessibleTree(const SessionBus &bus, pid_t pid)
+{
+    return RunReader(bus, pid, {});
+}
+
+std::vector<Accessible> FocusAccessible(const SessionBus &bus, pid_t pid, const std::string &name)
+{
+    return RunReader(bus, pid, {"focus", name});
+}
+
+std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,
+                                         const std::string &role,
+                                         const std::optional<std::string> &name)
+{
+    for (const Accessible &accessible : tree)
+        if (accessible.role == role && (!name || accessible.name == *name))
+            return accessible;
+    return std::nullopt;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class SessionBus;
+
+// One object of a program as a screen reader finds it over AT-SPI.
+struct Accessible {
+    int depth = 0;
+    // AT-SPI's role name: "alert", "text", "push button"...
+    std::string role;
+    std::string name;
+    std::string description;
+    // What its text interface holds, for fields and labels that have one.
+    std::string text;
+    bool focused = false;
+};
+
+// The accessible objects of the program with the process id, as they are
+// now, in tree order; empty while the program has not registered.
+std::vector<Accessible> ReadAccessibleTree(const SessionBus &bus, pid_t pid);
+
+// Gives the focus to the program's object with the name, as a screen reader
+// can, and returns the tree as it was read just after.
+std::vector<Accessible> FocusAccessible(const SessionBus &bus, pid_t pid, const std::string &name);
+
+// The first object with the role, and with the name when one is given.
+std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,
+                                         const std::string &role,
+                                         const std::optional<std::string> &name = std::nullopt);

@@ -1,0 +1,165 @@
+// The report of a bad price on X11 under a real window manager, as a player
+// and a screen reader meet it: an alert titled 모로빈 that quotes the message,
+// opens beside the field without taking the keys, grows with its message,
+// can be switched to and dismissed from the keyboard, and closes itself once
+// the price is mended.
+
+#include "AccessibleGame.h"
+#include "GameOnXvfb.h"
+#include "Player.h"
+#include "WindowDesign.h"
+#include "XQueries.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace AccessibleGame;
+
+class ReportTest : public GameOnXvfb {
+protected:
+    void SetUp() override
+    {
+        GameOnXvfb::SetUp();
+        bus_ = std::make_unique<SessionBus>();
+        StartWindowManager();
+        window_ = StartGame({}, bus_->ClientVariables());
+        ASSERT_TRUE(window_);
+        player_ = std::make_unique<Player>(Server(), *window_);
+        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
+            << "the game never showed itself to the screen reader";
+    }
+
+    template <typename Check> std::vector<Accessible> Tree(Check check)
+    {
+        return TreeWhen(*bus_, Game().Pid(), check);
+    }
+
+    // Replaces the price field's text with what the player types.
+    void TypeOverThePrice(const std::string &text)
+    {
+        const WindowDesign::Rect field = WindowDesign::Game().Control("Edit2");
+        player_->Click(field.CentreX(), field.CentreY());
+        player_->Keys("ctrl+a");
+        player_->Type(text);
+    }
+
+    // The window that holds the keyboard, as the X server says.
+    unsigned long KeyboardHolder() { return KeyboardFocus(Server().DisplayName()); }
+
+    // The shown windows titled 모로빈 other than the main one.
+    std::vector<unsigned long> Reports()
+    {
+        std::vector<unsigned long> reports;
+        for (const unsigned long window : ShownWindowsTitled(Server().DisplayName(), Title))
+            if (window != window_->Id())
+                reports.push_back(window);
+        return reports;
+    }
+
+    std::unique_ptr<SessionBus> bus_;
+    std::optional<X11Window> window_;
+    std::unique_ptr<Player> player_;
+};
+
+TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
+{
+    TypeOverThePrice("abc");
+    std::vector<Accessible> tree = Tree([](const auto &now) { return Alert(now).has_value(); });
+    const std::optional<Accessible> alert = Alert(tree);
+    ASSERT_TRUE(alert) << "no alert for the screen reader";
+    EXPECT_EQ(alert->name, Title);
+    EXPECT_EQ(alert->description, Refusal("abc"));
+    EXPECT_TRUE(FindAccessible(tree, "label", Refusal("abc"))) << "the message cannot be read";
+    ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout))
+        << "no report window titled " << Title;
+    EXPECT_EQ(KeyboardHolder(), window_->Id()) << "the report took the keyboard";
+
+    player_->Type("def");
+    tree = Tree([](const auto &now) { return Field(now) && Field(now)->text == "abcdef"; });
+    ASSERT_TRUE(Field(tree));
+    EXPECT_EQ(Field(tree)->text, "abcdef") << "keys typed while the report is open were lost";
+    EXPECT_TRUE(Field(tree)->focused);
+    tree = Tree(
+        [](const auto &now) { return Alert(now) && Alert(now)->description == Refusal("abcdef"); });
+    EXPECT_EQ(Alert(tree).value_or(Accessible{}).description, Refusal("abcdef"));
+
+    player_->Keys("ctrl+a");
+    player_->Type("7000");
+    tree = Tree([](const auto &now) { return !Alert(now); });
+    EXPECT_FALSE(Alert(tree)) << "a mended price left the report open";
+    EXPECT_TRUE(PollUntil([&] { return Reports().empty(); }, Timeout));
+}
+
+TEST_F(ReportTest, GrowsWithItsMessage)
+{
+    TypeOverThePrice("o");
+    ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout));
+    const int shortHeight = WindowSize(Server().DisplayName(), Reports().front()).second;
+
+    player_->Type("ops, seven thousand");
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            const std::vector<unsigned long> reports = Reports();
+            return reports.size() == 1 &&
+                   WindowSize(Server().DisplayName(), reports.front()).second > shortHeight;
+        },
+        Timeout))
+        << "the report kept its height of " << shortHeight << " for a longer message";
+    const std::vector<Accessible> tree = Tree([](const auto &now) {
+        return Alert(now) && Alert(now)->description == Refusal("oops, seven thousand");
+    });
+    EXPECT_EQ(Alert(tree).value_or(Accessible{}).description, Refusal("oops, seven thousand"));
+}
+
+struct DismissKey {
+    const char *name;
+    // As xdotool names it.
+    const char *key;
+};
+
+void PrintTo(const DismissKey &key, std::ostream *out)
+{
+    *out << key.name;
+}
+
+class ReportKeysTest : public ReportTest, public testing::WithParamInterface<DismissKey> {};
+
+// A keyboard player switches to the report on purpose (Alt+Tab), dismisses
+// it, and is back in the field.
+TEST_P(ReportKeysTest, DismissTheReportThePlayerSwitchedTo)
+{
+    TypeOverThePrice("abc");
+    ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout));
+    ASSERT_EQ(KeyboardHolder(), window_->Id());
+
+    player_->Keys("alt+Tab");
+    ASSERT_TRUE(PollUntil([&] { return KeyboardHolder() == Reports().front(); }, Timeout))
+        << "Alt+Tab does not reach the report";
+    player_->Keys(GetParam().key);
+    EXPECT_TRUE(PollUntil([&] { return Reports().empty(); }, Timeout))
+        << GetParam().key << " left the report open";
+    ASSERT_TRUE(PollUntil([&] { return KeyboardHolder() == window_->Id(); }, Timeout));
+
+    player_->Type("x");
+    const std::vector<Accessible> tree =
+        Tree([](const auto &now) { return Field(now) && Field(now)->text == "abcx"; });
+    EXPECT_EQ(Field(tree).value_or(Accessible{}).text, "abcx");
+    EXPECT_FALSE(Alert(tree)) << "the dismissed report came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReportKeysTest,
+                         testing::Values(DismissKey{"Return", "Return"},
+                                         DismissKey{"KeypadEnter", "KP_Enter"},
+                                         DismissKey{"Escape", "Escape"}),
+                         [](const testing::TestParamInfo<DismissKey> &key) {
+                             return std::string(key.param.name);
+                         });
+
+} // namespace

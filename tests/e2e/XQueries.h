@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct _XDisplay;
+
+// The X server's view of the keyboard and of the shown windows, for tests
+// that must tell one window of the game from another. Each call opens a
+// connection of its own to the display.
+
+// The window that holds the keyboard.
+unsigned long KeyboardFocus(const std::string &displayName);
+
+// Gives the keyboard to the window, as a window manager would.
+void GiveKeyboardFocus(const std::string &displayName, unsigned long window);
+
+// The shown windows with this title, at any depth (inside frames too).
+std::vector<unsigned long> ShownWindowsTitled(const std::string &displayName,
+                                              const std::string &title);
+
+// A connection of the test's own to the display, for input it sends
+// itself (XTestInput).
+class XConnection {
+public:
+    explicit XConnection(const std::string &displayName);
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+    ~XConnection();
+
+    _XDisplay *Display() const { return display_; }
+
+private:
+    _XDisplay *display_;
+};
+
+// The size of the window.
+std::pair<int, int> WindowSize(const std::string &displayName, unsigned long window);
