@@ -7,6 +7,7 @@
 #include "AccessibleGame.h"
 #include "GameOnXvfb.h"
 #include "Player.h"
+#include "RunTool.h"
 #include "WindowDesign.h"
 #include "XQueries.h"
 
@@ -48,6 +49,25 @@ protected:
         player_->Click(field.CentreX(), field.CentreY());
         player_->Keys("ctrl+a");
         player_->Type(text);
+    }
+
+    // Holds Alt down while Tab is pressed and lets go only once the window
+    // manager cycles through the windows, as a player's hand does.
+    void SwitchWindowWithAltTab()
+    {
+        Xdotool({"keydown", "alt"});
+        Xdotool({"key", "Tab"});
+        const bool cycling =
+            PollUntil([&] { return KeyboardIsGrabbed(Server().DisplayName()); }, Timeout);
+        Xdotool({"keyup", "alt"});
+        ASSERT_TRUE(cycling) << "Alt+Tab started no cycle through the windows";
+    }
+
+    void Xdotool(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "xdotool");
+        const ToolRun run = RunTool(arguments, Server().ClientEnvironment(), Timeout);
+        ASSERT_TRUE(run.Succeeded()) << run.Failure();
     }
 
     // The window that holds the keyboard, as the X server says.
@@ -138,8 +158,11 @@ TEST_P(ReportKeysTest, DismissTheReportThePlayerSwitchedTo)
     TypeOverThePrice("abc");
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout));
     ASSERT_EQ(KeyboardHolder(), window_->Id());
+    // Alt+Tab cycles through the windows that the window manager has taken in.
+    ASSERT_TRUE(
+        PollUntil([&] { return IsManaged(Server().DisplayName(), Reports().front()); }, Timeout));
 
-    player_->Keys("alt+Tab");
+    SwitchWindowWithAltTab();
     ASSERT_TRUE(PollUntil([&] { return KeyboardHolder() == Reports().front(); }, Timeout))
         << "Alt+Tab does not reach the report";
     player_->Keys(GetParam().key);

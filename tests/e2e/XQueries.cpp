@@ -1,5 +1,6 @@
 #include "XQueries.h"
 
+#include "WindowProperty.h"
 #include "X11Window.h"
 
 #include <X11/Xlib.h>
@@ -80,4 +81,20 @@ XConnection::XConnection(const std::string &displayName)
 XConnection::~XConnection()
 {
     XCloseDisplay(display_);
+}
+
+bool IsManaged(const std::string &displayName, unsigned long window)
+{
+    const Connection display = Open(displayName);
+    return !ReadNumberProperty(display.get(), window, "WM_STATE", "WM_STATE", 2).empty();
+}
+
+bool KeyboardIsGrabbed(const std::string &displayName)
+{
+    const Connection display = Open(displayName);
+    const int grabbed = XGrabKeyboard(display.get(), DefaultRootWindow(display.get()), False,
+                                      GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (grabbed == GrabSuccess)
+        XUngrabKeyboard(display.get(), CurrentTime);
+    return grabbed == AlreadyGrabbed;
 }

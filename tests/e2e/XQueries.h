@@ -20,6 +20,13 @@ void GiveKeyboardFocus(const std::string &displayName, unsigned long window);
 std::vector<unsigned long> ShownWindowsTitled(const std::string &displayName,
                                               const std::string &title);
 
+// Whether some client holds the keyboard grabbed, as a window manager does
+// while the player cycles through the windows.
+bool KeyboardIsGrabbed(const std::string &displayName);
+
+// Whether a window manager has taken the window in (given it a WM_STATE).
+bool IsManaged(const std::string &displayName, unsigned long window);
+
 // A connection of the test's own to the display, for input it sends
 // itself (XTestInput).
 class XConnection {
