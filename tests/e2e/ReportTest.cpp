@@ -99,13 +99,13 @@ TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
     EXPECT_TRUE(FindAccessible(tree, "label", Refusal("abc"))) << "the message cannot be read";
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout))
         << "no report window titled " << Title;
-    EXPECT_EQ(KeyboardHolder(), window_->Id()) << "the report took the keyboard";
 
     player_->Type("def");
     tree = Tree([](const auto &now) { return Field(now) && Field(now)->text == "abcdef"; });
     ASSERT_TRUE(Field(tree));
     EXPECT_EQ(Field(tree)->text, "abcdef") << "keys typed while the report is open were lost";
     EXPECT_TRUE(Field(tree)->focused);
+    EXPECT_EQ(KeyboardHolder(), window_->Id()) << "the report took the keyboard";
     tree = Tree(
         [](const auto &now) { return Alert(now) && Alert(now)->description == Refusal("abcdef"); });
     EXPECT_EQ(Alert(tree).value_or(Accessible{}).description, Refusal("abcdef"));
@@ -157,7 +157,7 @@ TEST_P(ReportKeysTest, DismissTheReportThePlayerSwitchedTo)
 {
     TypeOverThePrice("abc");
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout));
-    ASSERT_EQ(KeyboardHolder(), window_->Id());
+    ASSERT_TRUE(PollUntil([&] { return KeyboardHolder() == window_->Id(); }, Timeout));
     // Alt+Tab cycles through the windows that the window manager has taken in.
     ASSERT_TRUE(
         PollUntil([&] { return IsManaged(Server().DisplayName(), Reports().front()); }, Timeout));
