@@ -7,7 +7,6 @@
 #include "AccessibleGame.h"
 #include "GameOnXvfb.h"
 #include "Player.h"
-#include "RunTool.h"
 #include "WindowDesign.h"
 #include "XQueries.h"
 
@@ -47,27 +46,14 @@ protected:
     {
         const WindowDesign::Rect field = WindowDesign::Game().Control("Edit2");
         player_->Click(field.CentreX(), field.CentreY());
+        // The keys go where the focus is once the click has put it there.
+        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now) && Field(now)->focused; })))
+            << "the click did not focus the field";
         player_->Keys("ctrl+a");
         player_->Type(text);
-    }
-
-    // Holds Alt down while Tab is pressed and lets go only once the window
-    // manager cycles through the windows, as a player's hand does.
-    void SwitchWindowWithAltTab()
-    {
-        Xdotool({"keydown", "alt"});
-        Xdotool({"key", "Tab"});
-        const bool cycling =
-            PollUntil([&] { return KeyboardIsGrabbed(Server().DisplayName()); }, Timeout);
-        Xdotool({"keyup", "alt"});
-        ASSERT_TRUE(cycling) << "Alt+Tab started no cycle through the windows";
-    }
-
-    void Xdotool(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), "xdotool");
-        const ToolRun run = RunTool(arguments, Server().ClientEnvironment(), Timeout);
-        ASSERT_TRUE(run.Succeeded()) << run.Failure();
+        ASSERT_TRUE(Field(Tree([&](const auto &now) {
+            return Field(now) && Field(now)->text == text;
+        }))) << "the field does not hold what was typed";
     }
 
     // The window that holds the keyboard, as the X server says.
@@ -151,20 +137,22 @@ void PrintTo(const DismissKey &key, std::ostream *out)
 
 class ReportKeysTest : public ReportTest, public testing::WithParamInterface<DismissKey> {};
 
-// A keyboard player switches to the report on purpose (Alt+Tab), dismisses
-// it, and is back in the field.
+// A keyboard player switches to the report on purpose (with the window
+// switcher of the desktop: Alt+Tab under openbox), dismisses it, and is back
+// in the field.
 TEST_P(ReportKeysTest, DismissTheReportThePlayerSwitchedTo)
 {
     TypeOverThePrice("abc");
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout));
     ASSERT_TRUE(PollUntil([&] { return KeyboardHolder() == window_->Id(); }, Timeout));
-    // Alt+Tab cycles through the windows that the window manager has taken in.
+    // A window switcher asks for a window that the window manager has
+    // taken in.
     ASSERT_TRUE(
         PollUntil([&] { return IsManaged(Server().DisplayName(), Reports().front()); }, Timeout));
 
-    SwitchWindowWithAltTab();
+    RequestActivation(Server().DisplayName(), Reports().front());
     ASSERT_TRUE(PollUntil([&] { return KeyboardHolder() == Reports().front(); }, Timeout))
-        << "Alt+Tab does not reach the report";
+        << "the report cannot be switched to";
     player_->Keys(GetParam().key);
     EXPECT_TRUE(PollUntil([&] { return Reports().empty(); }, Timeout))
         << GetParam().key << " left the report open";

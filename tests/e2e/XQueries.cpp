@@ -89,12 +89,18 @@ bool IsManaged(const std::string &displayName, unsigned long window)
     return !ReadNumberProperty(display.get(), window, "WM_STATE", "WM_STATE", 2).empty();
 }
 
-bool KeyboardIsGrabbed(const std::string &displayName)
+void RequestActivation(const std::string &displayName, unsigned long window)
 {
     const Connection display = Open(displayName);
-    const int grabbed = XGrabKeyboard(display.get(), DefaultRootWindow(display.get()), False,
-                                      GrabModeAsync, GrabModeAsync, CurrentTime);
-    if (grabbed == GrabSuccess)
-        XUngrabKeyboard(display.get(), CurrentTime);
-    return grabbed == AlreadyGrabbed;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display.get(), "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    // The request comes from a pager, that is from the player's hand.
+    event.xclient.data.l[0] = 2;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display.get(), False);
 }

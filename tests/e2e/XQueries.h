@@ -20,9 +20,9 @@ void GiveKeyboardFocus(const std::string &displayName, unsigned long window);
 std::vector<unsigned long> ShownWindowsTitled(const std::string &displayName,
                                               const std::string &title);
 
-// Whether some client holds the keyboard grabbed, as a window manager does
-// while the player cycles through the windows.
-bool KeyboardIsGrabbed(const std::string &displayName);
+// Asks the window manager to give the window the keyboard, as a window
+// switcher does on the player's request (_NET_ACTIVE_WINDOW from a pager).
+void RequestActivation(const std::string &displayName, unsigned long window);
 
 // Whether a window manager has taken the window in (given it a WM_STATE).
 bool IsManaged(const std::string &displayName, unsigned long window);
