@@ -54,6 +54,9 @@ protected:
         // The keys that xdotool sends go to weston's window, and from there
         // to the client that weston gives the keyboard to.
         GiveKeyboardFocus(server_->DisplayName(), output_->Id());
+        ASSERT_TRUE(PollUntil(
+            [&] { return KeyboardFocus(server_->DisplayName()) == output_->Id(); }, Timeout))
+            << "weston's window does not get the keys";
         ASSERT_TRUE(Field(FocusAccessible(*bus_, game_->Pid(), PriceField)));
         ASSERT_TRUE(Tree([](const auto &now) { return Field(now) && Field(now)->focused; }).size() >
                     0);
@@ -74,6 +77,8 @@ protected:
     {
         input_->Keys("ctrl+a");
         input_->Type(text);
+        ASSERT_TRUE(FieldHolds(Tree([&](const auto &now) { return FieldHolds(now, text); }), text))
+            << "the field does not hold what was typed";
     }
 
     std::unique_ptr<XvfbServer> server_;
