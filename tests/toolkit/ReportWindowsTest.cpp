@@ -213,6 +213,17 @@ TEST_F(ReportWindowTest, IsAToolWindowOverTheOwnerThatTheKeyboardCanReach)
         (Report()->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 8);
 }
 
+TEST_F(ReportWindowTest, ClosingItsWindowIsADismissal)
+{
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+    // As the window manager's close button does.
+    Report()->close();
+
+    EXPECT_TRUE(WaitUntil([] { return Report() == nullptr; }, Deadline));
+    EXPECT_EQ(dismissed, (std::vector<ReportPresenter::ReportId>{&source}));
+}
+
 class ReportInsideTest : public ReportsOverAField {
 protected:
     void SetUp() override { Start(Presentation::InsideOwner); }
