@@ -7,14 +7,16 @@
 
 // The benchmarks share one application object and one catalogue, as the
 // game does, and need no display: unless told otherwise they draw on Qt's
-// offscreen platform.
+// offscreen platform, on the tests' large screen, where the whole window
+// fits and so is painted whole (the offscreen platform's own screen is
+// smaller than the window, which is then fitted onto it).
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MOROBIN_OFFSCREEN_SCREEN);
     TApplication application;
     application.Initialize();
     Unit1Initialization();
