@@ -76,6 +76,23 @@ void Player::Paste(const std::string &text)
 {
     Offer(text);
     Keys("ctrl+v");
+    // The game may ask for the text only after the ping's answer; the next
+    // offer would end xclip before it answered, and lose the paste. xclip
+    // has answered one request already, the read that showed it owned the
+    // clipboard; the game's is the next.
+    if (!PollUntil([&] { return RequestsServed() >= 2; }, AnswerTimeout))
+        throw std::runtime_error("the game did not ask for the pasted text: " +
+                                 clipboardOwner_->Errors());
+}
+
+int Player::RequestsServed() const
+{
+    // xclip -quiet says "Waiting for selection request number N" before it
+    // waits for the Nth.
+    const std::string said = clipboardOwner_->Errors();
+    const std::string waiting = "Waiting for selection request number ";
+    const std::size_t at = said.rfind(waiting);
+    return at == std::string::npos ? 0 : std::stoi(said.substr(at + waiting.size())) - 1;
 }
 
 void Player::CatchUp()

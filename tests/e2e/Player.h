@@ -40,7 +40,8 @@ public:
     // Types each character as its own key press, Korean and emoji included.
     void Type(const std::string &text);
     // Puts the text on the clipboard and pastes it with ctrl+v where the
-    // keyboard focus is.
+    // keyboard focus is; returns once the game has asked for the text, and
+    // throws when it never does.
     void Paste(const std::string &text);
 
     // The whole text of the control at the point, copied with ctrl+a ctrl+c
@@ -68,6 +69,9 @@ private:
     void Ping();
     // Makes xclip own the clipboard with the text, and waits until it does.
     void Offer(const std::string &text);
+    // How many requests for the clipboard the xclip of the last offer has
+    // answered.
+    int RequestsServed() const;
     // What the clipboard holds as UTF-8 text; nothing when it holds none.
     std::optional<std::string> ReadClipboard() const;
 
