@@ -32,6 +32,13 @@ std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &a
             return window || ending;
         },
         WindowTimeout);
+    // A window manager frames, places and focuses a new window a moment
+    // after it maps; input sent before that lands where the window no longer
+    // is, or goes to no window.
+    if (window && windowManager_ &&
+        !PollUntil([&] { return window->FrameExtents().top > 0 && window->HasInputFocus(); },
+                   WindowTimeout))
+        ADD_FAILURE() << "the window manager did not frame and focus the game's window";
     if (!window)
         ADD_FAILURE() << "no window titled " << GameTitle << " on " << server_->DisplayName()
                       << ": the game "

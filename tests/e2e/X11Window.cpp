@@ -42,6 +42,14 @@ bool X11Window::IsShown() const
     return XGetWindowAttributes(display_, id_, &attributes) && attributes.map_state == IsViewable;
 }
 
+bool X11Window::HasInputFocus() const
+{
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focus, &revertTo);
+    return focus == id_;
+}
+
 std::pair<int, int> X11Window::ClientSize() const
 {
     Window root = 0;

@@ -19,6 +19,8 @@ public:
     // The title that a window manager would show: _NET_WM_NAME, in UTF-8.
     std::string Title() const;
     bool IsShown() const;
+    // Whether the keyboard's input goes to this window now.
+    bool HasInputFocus() const;
 
     // Width and height of the client area.
     std::pair<int, int> ClientSize() const;
