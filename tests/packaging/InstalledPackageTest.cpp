@@ -1,4 +1,5 @@
 #include "GameOnXvfb.h"
+#include "WindowDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ TEST_F(InstalledPackageTest, StartsWithItsWindowAndEndsWithStatusZeroWhenClosed)
 {
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->ClientSize(), std::make_pair(1154, 651));
+    const WindowDesign::Rect design = WindowDesign::Game().Window();
+    EXPECT_EQ(window->ClientSize(), std::make_pair(design.width, design.height));
     ASSERT_TRUE(window->AcceptsCloseRequests());
 
     window->RequestClose();
