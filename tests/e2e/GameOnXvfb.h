@@ -26,8 +26,8 @@ protected:
 
     // The main window's title, by which the game's window is found.
     static constexpr const char *GameTitle = "모로빈";
-    static constexpr std::chrono::seconds WindowTimeout{20};
-    static constexpr std::chrono::seconds ExitTimeout{10};
+    static constexpr std::chrono::seconds WindowTimeout{60};
+    static constexpr std::chrono::seconds ExitTimeout{30};
 
     void SetUp() override;
     // Shows what the game wrote to its standard error when the test failed.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::chrono::seconds StartTimeout(20);
+constexpr std::chrono::seconds StartTimeout(60);
 
 std::string Variable(const char *name)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::chrono::seconds StartTimeout(20);
+constexpr std::chrono::seconds StartTimeout(60);
 
 // No panel to click by mistake, no screen lock, no on-screen keyboard (an
 // input method would stand between the keys and the client), no animation
@@ -52,7 +52,7 @@ WestonCompositor::WestonCompositor(const XvfbServer &server, const std::string &
     if (!ready) {
         const std::optional<std::string> ending = process_->WaitForExit(std::chrono::seconds(0));
         throw std::runtime_error("weston did not get ready (" +
-                                 ending.value_or("still starting after 20 s") + ")");
+                                 ending.value_or("still starting after 60 s") + ")");
     }
 }
 

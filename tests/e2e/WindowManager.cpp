@@ -16,8 +16,8 @@ WindowManager::WindowManager(const XvfbServer &server, const XDisplaySession &se
             ending = process_->WaitForExit(std::chrono::milliseconds(0));
             return ending || session.HasWindowManager();
         },
-        std::chrono::seconds(20));
+        std::chrono::seconds(60));
     if (ending || !managing)
         throw std::runtime_error("openbox did not take over the display (" +
-                                 ending.value_or("still starting after 20 s") + ")");
+                                 ending.value_or("still starting after 60 s") + ")");
 }

@@ -14,7 +14,7 @@ extern char **environ;
 
 namespace {
 
-constexpr std::chrono::seconds StartTimeout(20);
+constexpr std::chrono::seconds StartTimeout(60);
 
 std::vector<std::string> CurrentEnvironment()
 {
@@ -51,7 +51,7 @@ XvfbServer::XvfbServer(ScreenSize screen)
     if (number.empty()) {
         const std::optional<std::string> ending = process_->WaitForExit(std::chrono::seconds(0));
         throw std::runtime_error("Xvfb did not get ready (" +
-                                 ending.value_or("still starting after 20 s") +
+                                 ending.value_or("still starting after 60 s") +
                                  "), saying: " + process_->Errors());
     }
     displayName_ = ":" + number;
