@@ -42,6 +42,15 @@ protected:
         connection_ = std::make_unique<XConnection>(server_->DisplayName());
         input_ = std::make_unique<XTestInput>(connection_->Display());
 
+        // The keys sent through XTEST go to weston's window, and from there
+        // to the client that weston gives the keyboard to. Weston holds the
+        // keyboard before the game maps, so that its shell hands the keys to
+        // the game's new window as it activates it.
+        GiveKeyboardFocus(server_->DisplayName(), output_->Id());
+        ASSERT_TRUE(PollUntil(
+            [&] { return KeyboardFocus(server_->DisplayName()) == output_->Id(); }, Timeout))
+            << "weston's window does not get the keys";
+
         std::vector<std::string> variables = bus_->ClientVariables();
         for (const std::string &variable : weston_->ClientVariables())
             variables.push_back(variable);
@@ -51,15 +60,11 @@ protected:
         ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
             << "the game never showed itself to the screen reader";
 
-        // The keys that xdotool sends go to weston's window, and from there
-        // to the client that weston gives the keyboard to.
-        GiveKeyboardFocus(server_->DisplayName(), output_->Id());
-        ASSERT_TRUE(PollUntil(
-            [&] { return KeyboardFocus(server_->DisplayName()) == output_->Id(); }, Timeout))
-            << "weston's window does not get the keys";
         ASSERT_TRUE(Field(FocusAccessible(*bus_, game_->Pid(), PriceField)));
-        ASSERT_TRUE(Tree([](const auto &now) { return Field(now) && Field(now)->focused; }).size() >
-                    0);
+        const std::vector<Accessible> focused =
+            Tree([](const auto &now) { return Field(now) && Field(now)->focused; });
+        ASSERT_TRUE(Field(focused) && Field(focused)->focused)
+            << "weston never gave the game's window the keys";
     }
 
     template <typename Check> std::vector<Accessible> Tree(Check check)
