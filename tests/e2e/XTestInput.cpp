@@ -3,7 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "PollUntil.h"
+
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -132,6 +135,22 @@ void XTestInput::Click(unsigned long window, int x, int y)
     XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
     XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
     XSync(display_, False);
+    // A window manager that focuses and raises on a click (openbox does)
+    // holds the press in a grab of its own and passes it on to the window
+    // when it has handled it. Keys sent meanwhile would reach the window
+    // before the click; so the click is done once no one holds the pointer.
+    const bool released = PollUntil(
+        [&] {
+            const int grabbed = XGrabPointer(display_, DefaultRootWindow(display_), False, 0,
+                                             GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+            if (grabbed == GrabSuccess)
+                XUngrabPointer(display_, CurrentTime);
+            XSync(display_, False);
+            return grabbed == GrabSuccess;
+        },
+        std::chrono::seconds(30));
+    if (!released)
+        throw std::runtime_error("the pointer stayed grabbed after a click");
 }
 
 void XTestInput::Keys(const std::string &keys)

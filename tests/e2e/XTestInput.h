@@ -17,7 +17,8 @@ class XTestInput {
 public:
     explicit XTestInput(_XDisplay *display);
 
-    // A press and release of the left button at the point of the window.
+    // A press and release of the left button at the point of the window;
+    // returns once no window manager holds the click back any more.
     void Click(unsigned long window, int x, int y);
     // Key names as Xlib knows them, modifiers joined with "+", combinations
     // apart by blanks: "ctrl+a BackSpace", "shift+Tab", "Return".
