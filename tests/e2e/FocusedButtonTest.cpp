@@ -46,12 +46,11 @@ using KeyOnScreenCase = std::tuple<KeyCase, bool>;
 
 class FocusedButtonTest : public GameOnXvfb, public testing::WithParamInterface<KeyOnScreenCase> {
 protected:
-    void SetUp() override
-    {
-        GameOnXvfb::SetUp();
-        if (std::get<bool>(GetParam()))
-            StartWindowManager();
-    }
+    FocusedButtonTest()
+        : GameOnXvfb({.screen = XvfbServer::LargeScreen,
+                      .scaleFactor = {},
+                      .windowManager = std::get<bool>(GetParam())})
+    {}
 };
 
 TEST_P(FocusedButtonTest, PressesTheButtonOnlyWhereItHoldsTheFocus)

@@ -44,16 +44,11 @@ constexpr XvfbServer::ScreenSize Screen{3200, 2000};
 
 class FractionalScaleTest : public GameOnXvfb, public testing::WithParamInterface<ScreenCase> {
 protected:
-    FractionalScaleTest() : GameOnXvfb(Screen) {}
-
-    void SetUp() override
-    {
-        setenv("QT_SCALE_FACTOR", std::get<ScaleCase>(GetParam()).factor, 1);
-        GameOnXvfb::SetUp();
-        if (std::get<bool>(GetParam()))
-            StartWindowManager();
-    }
-    void TearDown() override { unsetenv("QT_SCALE_FACTOR"); }
+    FractionalScaleTest()
+        : GameOnXvfb({.screen = Screen,
+                      .scaleFactor = std::get<ScaleCase>(GetParam()).factor,
+                      .windowManager = std::get<bool>(GetParam())})
+    {}
 
     static double Factor() { return std::stod(std::get<ScaleCase>(GetParam()).factor); }
     // The device pixel in which a design coordinate falls.

@@ -6,13 +6,10 @@
 
 void GameOnXvfb::SetUp()
 {
-    server_ = std::make_unique<XvfbServer>(screen_);
+    server_ = std::make_unique<XvfbServer>(display_.screen);
     session_ = std::make_unique<XDisplaySession>(server_->DisplayName());
-}
-
-void GameOnXvfb::StartWindowManager()
-{
-    windowManager_ = std::make_unique<WindowManager>(*server_, *session_);
+    if (display_.windowManager)
+        windowManager_ = std::make_unique<WindowManager>(*server_, *session_);
 }
 
 std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &arguments,
@@ -20,8 +17,11 @@ std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &a
 {
     std::vector<std::string> command{MOROBIN_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    game_ = std::make_unique<ChildProcess>(command,
-                                           WithVariables(server_->ClientEnvironment(), variables));
+    std::vector<std::string> gameVariables = variables;
+    if (!display_.scaleFactor.empty())
+        gameVariables.push_back("QT_SCALE_FACTOR=" + display_.scaleFactor);
+    game_ = std::make_unique<ChildProcess>(
+        command, WithVariables(server_->ClientEnvironment(), gameVariables));
 
     std::optional<X11Window> window;
     std::optional<std::string> ending;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The real game binary on a private X server of its own, driven from outside
@@ -20,9 +21,20 @@
 // a fresh game; both are gone when the test ends, however it ends.
 class GameOnXvfb : public testing::Test {
 protected:
-    // The test's X server gets one screen of that size.
-    explicit GameOnXvfb(XvfbServer::ScreenSize screen = XvfbServer::LargeScreen) : screen_(screen)
-    {}
+    // The display the game starts on.
+    struct Display {
+        // The test's X server gets one screen of that size.
+        XvfbServer::ScreenSize screen = XvfbServer::LargeScreen;
+        // QT_SCALE_FACTOR for the game, Qt's own setting for a screen's
+        // density, as a player sets it; none when empty.
+        std::string scaleFactor;
+        // A window manager runs on it before the game starts: it frames the
+        // window and takes part in the focus.
+        bool windowManager = false;
+    };
+
+    GameOnXvfb() = default;
+    explicit GameOnXvfb(Display display) : display_(std::move(display)) {}
 
     // The main window's title, by which the game's window is found.
     static constexpr const char *GameTitle = "모로빈";
@@ -32,9 +44,6 @@ protected:
     void SetUp() override;
     // Shows what the game wrote to its standard error when the test failed.
     void TearDown() override;
-
-    // Puts a window manager on the test's X server, before the game starts.
-    void StartWindowManager();
 
     // Starts the game with these command-line arguments, and these
     // environment variables besides the server's, and returns its main
@@ -56,7 +65,7 @@ protected:
     ChildProcess &Game() { return *game_; }
 
 private:
-    XvfbServer::ScreenSize screen_;
+    Display display_;
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<XDisplaySession> session_;
     std::unique_ptr<WindowManager> windowManager_;

@@ -61,16 +61,11 @@ std::vector<std::string> ScaledSceneMismatches(const WindowImage &image)
 
 class HighDensityScreenTest : public GameOnXvfb {
 protected:
-    void SetUp() override
-    {
-        setenv("QT_SCALE_FACTOR", std::to_string(Scale).c_str(), 1);
-        GameOnXvfb::SetUp();
-    }
-    void TearDown() override
-    {
-        GameOnXvfb::TearDown();
-        unsetenv("QT_SCALE_FACTOR");
-    }
+    HighDensityScreenTest()
+        : GameOnXvfb({.screen = XvfbServer::LargeScreen,
+                      .scaleFactor = std::to_string(Scale),
+                      .windowManager = false})
+    {}
 };
 
 TEST_F(HighDensityScreenTest, OpensAtTwiceItsDesignedPlaceAndSize)

@@ -24,11 +24,14 @@ using namespace AccessibleGame;
 
 class ReportTest : public GameOnXvfb {
 protected:
+    ReportTest()
+        : GameOnXvfb({.screen = XvfbServer::LargeScreen, .scaleFactor = {}, .windowManager = true})
+    {}
+
     void SetUp() override
     {
         GameOnXvfb::SetUp();
         bus_ = std::make_unique<SessionBus>();
-        StartWindowManager();
         window_ = StartGame({}, bus_->ClientVariables());
         ASSERT_TRUE(window_);
         player_ = std::make_unique<Player>(Server(), *window_);

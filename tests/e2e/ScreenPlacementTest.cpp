@@ -69,16 +69,11 @@ Outline OutlineOf(const X11Window &window)
 
 class ScreenPlacementTest : public GameOnXvfb, public testing::WithParamInterface<ScreenCase> {
 protected:
-    ScreenPlacementTest() : GameOnXvfb(GetParam().screen) {}
-
-    void SetUp() override
-    {
-        setenv("QT_SCALE_FACTOR", GetParam().scale, 1);
-        GameOnXvfb::SetUp();
-        if (GetParam().windowManager)
-            StartWindowManager();
-    }
-    void TearDown() override { unsetenv("QT_SCALE_FACTOR"); }
+    ScreenPlacementTest()
+        : GameOnXvfb({.screen = GetParam().screen,
+                      .scaleFactor = GetParam().scale,
+                      .windowManager = GetParam().windowManager})
+    {}
 
     static int Scaled(int length) { return static_cast<int>(std::ceil(length * Scale())); }
     static double Scale() { return std::stod(GetParam().scale); }
@@ -128,13 +123,9 @@ TEST_P(ScreenPlacementTest, OpensWhollyOnTheScreen)
 // bottom row, which stood below the screen's edge there, answer the mouse.
 class LaptopScreenTest : public GameOnXvfb {
 protected:
-    LaptopScreenTest() : GameOnXvfb({1366, 768}) {}
-
-    void SetUp() override
-    {
-        GameOnXvfb::SetUp();
-        StartWindowManager();
-    }
+    LaptopScreenTest()
+        : GameOnXvfb({.screen = {1366, 768}, .scaleFactor = {}, .windowManager = true})
+    {}
 };
 
 TEST_F(LaptopScreenTest, PlayerSpeaksWithTheBottomRow)
