@@ -1,6 +1,7 @@
-// A repaint of a price field, as the caret's blink asks for twice a second
-// while the field holds the focus, by how much the field holds: the game's
-// field against QLineEdit, which it stands in for.
+// A price field by how much it holds, the game's field against QLineEdit,
+// which it stands in for: a repaint, as the caret's blink asks for twice a
+// second while the field holds the focus, and a click that moves the caret,
+// drawn.
 
 #include "ShowUntilPainted.h"
 
@@ -8,24 +9,31 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-template <typename Field> void FieldRepaint(benchmark::State &state)
+// A shown field of that many nines, with the focus: the caret is drawn only
+// in a field that has it.
+template <typename Field> void ShowWithFocus(Field &field, benchmark::State &state)
 {
-    Field field;
     field.resize(121, 28);
     field.setText(QString(state.range(0), u'9'));
     ShowUntilPainted(field);
-    // The caret is drawn only in a field with the focus.
     field.activateWindow();
     const QDeadlineTimer deadline(20000);
     while (!field.hasFocus() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (!field.hasFocus())
         state.SkipWithError("the field never had the focus");
+}
+
+template <typename Field> void FieldRepaint(benchmark::State &state)
+{
+    Field field;
+    ShowWithFocus(field, state);
     for (auto _ : state)
         field.repaint();
 }
@@ -36,5 +44,25 @@ BENCHMARK(FieldRepaint<TEdit>)
     ->Arg(10 << 20)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(FieldRepaint<QLineEdit>)->Arg(4)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
+
+// Clicks near either end of the line in turn, so that each moves the caret.
+template <typename Field> void FieldClick(benchmark::State &state)
+{
+    Field field;
+    ShowWithFocus(field, state);
+    int click = 0;
+    for (auto _ : state) {
+        const QPointF at(++click % 2 == 0 ? 10 : 110, 14);
+        QMouseEvent press(QEvent::MouseButtonPress, at, field.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, field.mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &press);
+        QCoreApplication::sendEvent(&field, &release);
+        field.repaint();
+    }
+}
+BENCHMARK(FieldClick<TEdit>)->Arg(4)->Arg(100000)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FieldClick<QLineEdit>)->Arg(4)->Arg(100000)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
