@@ -62,6 +62,7 @@ void TEdit::TextChanged()
 {
     if (DrawsAStretch()) {
         stretch_.textChanged = true;
+        stretch_.direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         update();
     } else {
         stretch_.laidOut = false;
@@ -130,7 +131,7 @@ void TEdit::LayOut(qsizetype from, qsizetype to) const
     stretch.layout.setFont(font());
     stretch.layout.setText(part);
     QTextOption option = stretch.layout.textOption();
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(stretch.direction);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     stretch.layout.setTextOption(option);
     stretch.layout.setCacheEnabled(true);
@@ -144,20 +145,28 @@ int TEdit::XOf(qsizetype position) const
     return qRound(stretch_.layout.lineAt(0).cursorToX(static_cast<int>(position - stretch_.from)));
 }
 
-// QLineEdit's scrolling, from the stretch's start, for a text wider than
-// the line: the caret is kept in the line, and where the text's end is in
-// the stretch, no space is left after it.
+// Whether the text goes on past the stretch's left or right edge as drawn:
+// a text of the other direction runs from the right.
+bool TEdit::TextGoesOnPast(Qt::Edge edge) const
+{
+    const bool rightToLeft = stretch_.direction == Qt::RightToLeft;
+    const bool beforeTheStretch = (edge == Qt::LeftEdge) != rightToLeft;
+    return beforeTheStretch ? stretch_.from > 0 : stretch_.to < text().size();
+}
+
+// QLineEdit's scrolling, from the stretch's left edge, for a text wider
+// than the line: the caret is kept in the line, and where the text's right
+// end is in the stretch, no space is left after it.
 void TEdit::Scroll(int lineWidth) const
 {
     Stretch &stretch = stretch_;
     const int caretX = XOf(cursorPosition());
-    const bool endInStretch = stretch.to == text().size();
     const int widthUsed = qRound(stretch.layout.lineAt(0).naturalTextWidth()) + 1;
     if (caretX - stretch.hscroll >= lineWidth)
         stretch.hscroll = caretX - lineWidth + 1;
     else if (caretX - stretch.hscroll < 0)
         stretch.hscroll = caretX;
-    else if (endInStretch && widthUsed - stretch.hscroll < lineWidth)
+    else if (!TextGoesOnPast(Qt::RightEdge) && widthUsed - stretch.hscroll < lineWidth)
         stretch.hscroll = widthUsed - lineWidth + 1;
 }
 
@@ -174,15 +183,16 @@ void TEdit::FollowCaret() const
         LayOut(std::max<qsizetype>(0, caret - reach), std::min(length, caret + reach));
     };
 
-    const bool leftwards = stretch.laidOut ? caret < stretch.from : caret == 0;
-    if (stretch.laidOut && !leftwards && stretch.textChanged)
+    const bool beforeTheStretch = stretch.laidOut ? caret < stretch.from : caret == 0;
+    if (stretch.laidOut && !beforeTheStretch && stretch.textChanged)
         LayOut(stretch.from, std::min(length, stretch.from + 2 * reach));
-    if (!stretch.laidOut || leftwards || caret > stretch.to) {
+    if (!stretch.laidOut || beforeTheStretch || caret > stretch.to) {
         // The caret jumped out of what was laid out: it comes in at the edge
         // it left by, as QLineEdit scrolls to a caret that left its line.
         around();
         const int caretX = XOf(caret);
-        stretch.hscroll = leftwards ? caretX + 1 : caretX - lineWidth;
+        const bool cameInOnTheLeft = beforeTheStretch != (stretch.direction == Qt::RightToLeft);
+        stretch.hscroll = cameInOnTheLeft ? caretX + 1 : caretX - lineWidth;
     }
     Scroll(lineWidth);
 
@@ -192,9 +202,9 @@ void TEdit::FollowCaret() const
     // side, where the glyphs just outside the line reach in.
     const int seenBeyondTheLine = HorizontalMargin + fontMetrics().maxWidth();
     const int stretchWidth = qRound(stretch.layout.lineAt(0).naturalTextWidth());
-    const bool shortOnTheLeft = stretch.hscroll < seenBeyondTheLine && stretch.from > 0;
-    const bool shortOnTheRight =
-        stretch.hscroll + lineWidth + seenBeyondTheLine > stretchWidth && stretch.to < length;
+    const bool shortOnTheLeft = stretch.hscroll < seenBeyondTheLine && TextGoesOnPast(Qt::LeftEdge);
+    const bool shortOnTheRight = stretch.hscroll + lineWidth + seenBeyondTheLine > stretchWidth &&
+                                 TextGoesOnPast(Qt::RightEdge);
     if (shortOnTheLeft || shortOnTheRight) {
         const int caretXBefore = XOf(caret);
         around();
@@ -330,8 +340,7 @@ void TEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::FontChange || type == QEvent::StyleChange ||
-        type == QEvent::LayoutDirectionChange)
+    if (type == QEvent::FontChange || type == QEvent::StyleChange)
         stretch_.laidOut = false;
 }
 

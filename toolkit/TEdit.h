@@ -57,6 +57,9 @@ private:
         qsizetype to = 0;
         int hscroll = 0;
         int height = 0;
+        // The whole text's direction, which QLineEdit takes from its first
+        // letter of a strong direction.
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         QTextLayout layout;
     };
 
@@ -75,6 +78,7 @@ private:
     void FollowCaret() const;
     void LayOut(qsizetype from, qsizetype to) const;
     int XOf(qsizetype position) const;
+    bool TextGoesOnPast(Qt::Edge edge) const;
     void Scroll(int lineWidth) const;
 
     qsizetype PositionAt(int x) const;

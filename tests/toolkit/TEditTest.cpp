@@ -29,6 +29,14 @@ QString Digits(int length)
     return digits;
 }
 
+QString Hebrew(int length)
+{
+    QString words;
+    while (words.size() < length)
+        words += QStringLiteral("שלום 1000 ");
+    return words.left(length);
+}
+
 QString Words(int length)
 {
     QString words;
@@ -210,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                       edit.end(false);
                   }},
         LooksCase{"TypedAtTheEnd", Digits(LongLength), [](QLineEdit &edit) { Type(edit, "42"); }},
+        LooksCase{"RightToLeftText", Hebrew(LongLength),
+                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Right, 25); }},
+        LooksCase{"RightToLeftCaretTravels", Hebrew(LongLength),
+                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Right, 300); }},
+        LooksCase{"RightToLeftCaretAtTheStart", Hebrew(LongLength),
+                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Home, 1); }},
         LooksCase{"WordsAndBlanks", Words(LongLength),
                   [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 25); }},
         LooksCase{"ReplacedByAPrice", Digits(LongLength),
