@@ -7,13 +7,11 @@
 //
 //     startupphases [STARTS]
 //
-// The phases of the game are those of its entry function, with the design's
-// fonts loaded in a phase of their own before the form is created (as the
-// controls resolve them, for the scripts that their texts use), and the
-// controls polished before the window is shown; the bare window's are the
-// same where it has them. The bare window has no fonts phase: it loads its
-// one font (and Qt its font database) when it is first shown, so its fonts
-// are in its show phase.
+// The phases of the game are those of its entry function, with the controls
+// polished before the window is shown; the bare window's are the same where
+// it has them. Fonts are loaded where a text is first measured: the game's
+// when its labels size themselves to their captions, in the form phase; the
+// bare window's, and Qt's font database with them, when it is first shown.
 
 #include "BaselineWindow.h"
 
@@ -22,9 +20,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
-#include <QWidget>
 #include <QWindow>
 
 #include <sys/wait.h>
@@ -96,22 +91,6 @@ void ShowUntilExposed(QWidget &window, const PhaseClock &clock)
     QCoreApplication::instance()->removeEventFilter(&watch);
 }
 
-// The fonts that the design names, the window's and Label1's and Label4's,
-// resolved as the controls resolve them (from a widget's font), for each
-// script that the captions use.
-void LoadDesignFonts()
-{
-    QWidget window;
-    QFont font = window.font();
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
-    for (const int pixels : {16, 20, 23}) {
-        font.setPixelSize(pixels);
-        window.setFont(font);
-        const QFontMetrics metrics(window.font());
-        (void)metrics.horizontalAdvance(QStringLiteral("USB지우개 0번"));
-    }
-}
-
 int StartGame(const PhaseClock &clock)
 {
     clock.Ended("main");
@@ -121,8 +100,6 @@ int StartGame(const PhaseClock &clock)
     Unit1Initialization();
     Application->Initialize();
     clock.Ended("application");
-    LoadDesignFonts();
-    clock.Ended("fonts");
     Application->CreateForm(Form1);
     clock.Ended("form");
     ShowUntilExposed(*Form1, clock);
@@ -138,15 +115,13 @@ int StartBare(const PhaseClock &clock)
     char *argv[] = {name, nullptr};
     QApplication application(argc, argv);
     clock.Ended("application");
-    clock.Ended("fonts");
     BaselineWindow window;
     clock.Ended("form");
     ShowUntilExposed(window, clock);
     return 0;
 }
 
-const std::vector<std::string> Phases = {"main",   "application", "fonts", "form",
-                                         "polish", "show",        "mapped"};
+const std::vector<std::string> Phases = {"main", "application", "form", "polish", "show", "mapped"};
 
 // Runs one start in a child and reads its phases from its output.
 std::map<std::string, double> TimeOneStart(const char *self, const char *program)
