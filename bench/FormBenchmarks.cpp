@@ -10,6 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 int PicturesDecoded(const TForm1 &form)
@@ -67,6 +70,26 @@ void Timer1TimerPerTick(benchmark::State &state)
         form->Timer1Timer(form->Timer1);
 }
 BENCHMARK(Timer1TimerPerTick);
+
+// The same with the caches emptied before each tick, as the running game
+// finds them when it wakes up after 10 ms in which other programs ran: what
+// a tick costs then is mostly the memory it touches.
+void Timer1TimerPerTickColdCache(benchmark::State &state)
+{
+    const auto form = QuietForm();
+    ShowUntilPainted(*form);
+    form->Timer1Timer(form->Timer1);
+    // Twice the size of the machine's last-level cache, and more.
+    std::vector<char> elsewhere(64 << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memset(elsewhere.data(), static_cast<int>(state.iterations()), elsewhere.size());
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        form->Timer1Timer(form->Timer1);
+    }
+}
+BENCHMARK(Timer1TimerPerTickColdCache)->Iterations(400);
 
 // The same with N nines in the stationery set's price field, which the tick
 // refuses beyond ten of them, as the game's dispatch would: a field that

@@ -3,6 +3,9 @@
 #include "toolkit/DesignProperties.h"
 #include "toolkit/WindowPlacement.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -23,6 +26,11 @@ constexpr QMargins DesignedFrame(8, 31, 8, 8);
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
+TForm::~TForm()
+{
+    ReturnApplicationFont();
+}
+
 int TForm::fontHeight() const
 {
     return font().pixelSize();
@@ -31,6 +39,24 @@ int TForm::fontHeight() const
 void TForm::setFontHeight(int pixels)
 {
     SetFontHeight(*this, pixels);
+    UseInstalledFamily();
+}
+
+// The design names its font's family, then its height. A family that is not
+// installed ("MS Sans Serif", shown by a substitute) is looked for anew at
+// every size and script that a control asks for, each time through the
+// whole list of fallbacks that fontconfig sorts for it, before Qt takes the
+// family that shows it. Once the font is complete, the family that shows it
+// is looked up once and named instead, and the controls, which take the
+// form's font, ask for it directly.
+void TForm::UseInstalledFamily()
+{
+    const QString installed = QFontInfo(font()).family();
+    if (installed.isEmpty() || font().families() == QStringList{installed})
+        return;
+    QFont named = font();
+    named.setFamilies({installed});
+    setFont(named);
 }
 
 QColor TForm::color() const
@@ -59,9 +85,41 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !placed_) {
         placed_ = true;
+        ReturnApplicationFont();
         FitOnScreen();
     }
     QWidget::setVisible(visible);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !placed_)
+        LendFontToApplication();
+}
+
+// Some controls lay out a text of their own in the application's font while
+// they are being created, before they take the form's: a multi-line text box
+// lays out the empty document it starts with. With the form's font standing
+// in for the application's until the form is shown, that layout uses a font
+// that the controls load anyway, rather than loading one more that nothing
+// shows. The controls' fonts come out the same, since they take every
+// attribute that the design leaves open from the application's own font,
+// which the design font is made of.
+void TForm::LendFontToApplication()
+{
+    if (!applicationFont_)
+        applicationFont_ = QApplication::font();
+    QApplication::setFont(font());
+}
+
+// The reports of errors and any other window keep the application's own font.
+void TForm::ReturnApplicationFont()
+{
+    if (!applicationFont_)
+        return;
+    QApplication::setFont(*applicationFont_);
+    applicationFont_.reset();
 }
 
 void TForm::FitOnScreen()

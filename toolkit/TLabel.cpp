@@ -2,9 +2,7 @@
 
 #include "toolkit/DesignProperties.h"
 
-#include <QAnyStringView>
 #include <QEvent>
-#include <QUtf8StringView>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -15,22 +13,30 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 
 void TLabel::setCaption(const QString &caption)
 {
-    if (caption == text())
+    if (caption == shown_ && ShowsItsOwnCaption())
         return;
-    Show(caption);
+    Show(caption, caption.toStdString());
 }
 
 void TLabel::SetCaptionUtf8(std::string_view caption)
 {
-    const QUtf8StringView utf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    if (QAnyStringView::equal(text(), utf8))
+    if (caption == shownUtf8_ && ShowsItsOwnCaption())
         return;
-    Show(utf8.toString());
+    Show(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), caption);
 }
 
-void TLabel::Show(const QString &caption)
+// The same string's data, not only the same characters: while the label
+// keeps its copy, no other text can take that memory.
+bool TLabel::ShowsItsOwnCaption() const
+{
+    return text().constData() == shown_.constData();
+}
+
+void TLabel::Show(const QString &caption, std::string_view utf8)
 {
     QLabel::setText(caption);
+    shown_ = caption;
+    shownUtf8_ = utf8;
     adjustSize();
 }
 

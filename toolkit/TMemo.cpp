@@ -1,5 +1,7 @@
 #include "toolkit/TMemo.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,17 +52,27 @@ void TMemo::AppendLine(const QString &line)
 
     QTextCursor end(text);
     end.movePosition(QTextCursor::End);
-    // A new line makes Qt repaint all of the visible text at the next paint
-    // anyway, so moving the pixels already shown for each line scrolled
-    // would be lost work: the viewport stays still until the end is in view.
-    viewport()->setUpdatesEnabled(false);
-    // The program's lines are not the player's edits to undo, and keeping
-    // them on the undo stack would grow it for as long as the game runs.
-    text->setUndoRedoEnabled(false);
-    end.insertText(added);
-    text->setUndoRedoEnabled(true);
+    const QTextBlock changed = text->lastBlock();
+    QAbstractTextDocumentLayout *layout = text->documentLayout();
+    {
+        // A document that gains a line has its layout ask for all of the
+        // visible text to be repainted, though only the lines from the last
+        // one down change; the scroll to the end moves the pixels of the
+        // others. So the layout is heard only for the new size, which the
+        // scroll bar follows, and the changed lines are repainted below.
+        const QSignalBlocker quiet(layout);
+        // The program's lines are not the player's edits to undo, and
+        // keeping them on the undo stack would grow it for as long as the
+        // game runs.
+        text->setUndoRedoEnabled(false);
+        end.insertText(added);
+        text->setUndoRedoEnabled(true);
+    }
+    emit layout->documentSizeChanged(layout->documentSize());
 
     setTextCursor(end);
     ensureCursorVisible();
-    viewport()->setUpdatesEnabled(true);
+    const int top =
+        static_cast<int>(blockBoundingGeometry(changed).translated(contentOffset()).top());
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
 }

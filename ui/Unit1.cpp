@@ -9,8 +9,6 @@
 #include "toolkit/TApplication.h"
 
 #include <array>
-#include <string_view>
-#include <utility>
 
 QPointer<TForm1> Form1;
 
@@ -44,20 +42,11 @@ void TForm1::Timer2Timer(QObject *)
 void TForm1::Timer1Timer(QObject *)
 {
     const StatusCaptions captions = RefreshStatus(ShopState, priceTexts_.Views());
-    const std::array<std::pair<TLabel *, const CaptionText *>, 1 + ItemCount> writes = {{
-        {Label4, &captions.IncomeText},
-        {Label8, &captions.SoldText[0]},
-        {Label9, &captions.SoldText[1]},
-        {Label10, &captions.SoldText[2]},
-        {Label11, &captions.SoldText[3]},
-    }};
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const auto &[label, caption] = writes[i];
-        if (std::string_view(*caption) == std::string_view(shownCaptions_[i]))
-            continue;
-        label->SetCaptionUtf8(*caption);
-        shownCaptions_[i] = *caption;
-    }
+    Label4->SetCaptionUtf8(captions.IncomeText);
+    Label8->SetCaptionUtf8(captions.SoldText[0]);
+    Label9->SetCaptionUtf8(captions.SoldText[1]);
+    Label10->SetCaptionUtf8(captions.SoldText[2]);
+    Label11->SetCaptionUtf8(captions.SoldText[3]);
 }
 
 void Unit1Initialization()

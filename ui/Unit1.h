@@ -4,8 +4,6 @@
 
 #include "ui/PriceTexts.h"
 
-#include "shop/CaptionText.h"
-
 #include "toolkit/TForm.h"
 #include "toolkit/TTimer.h"
 
@@ -33,10 +31,6 @@ private:
     std::array<QLineEdit *, ItemCount> SetUpDesign();
 
     PriceTexts priceTexts_;
-    // The captions this handler last wrote, by label, beside the prices:
-    // the five labels are written by Timer1Timer alone, so an unchanged
-    // caption is told here, without reaching into the label's memory.
-    std::array<CaptionText, 1 + ItemCount> shownCaptions_;
 };
 
 // The main window, once the application object has created it, and empty

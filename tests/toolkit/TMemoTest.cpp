@@ -1,5 +1,7 @@
 #include "toolkit/TMemo.h"
 
+#include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -69,6 +71,73 @@ TEST(TMemo, AppendScrollsTheEndIntoView)
     EXPECT_EQ(newest.block().text(), QStringLiteral("newest"));
     EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect(newest)));
 }
+
+// What the appends left on the screen, painted bit by bit as the game
+// paints them (lines moved by the scroll, the changed ones repainted), is
+// what painting the whole memo afresh shows.
+struct Painted {
+    const char *name;
+    int linesBefore;
+    QString unfinished;
+    QStringList appended;
+};
+
+void PrintTo(const Painted &painted, std::ostream *out)
+{
+    *out << painted.name;
+}
+
+class TMemoPainted : public testing::TestWithParam<Painted> {};
+
+TEST_P(TMemoPainted, AppendsShowWhatAWholePaintShows)
+{
+    QWidget window;
+    window.resize(240, 320);
+    auto *memo = new TMemo(&window);
+    memo->setGeometry(0, 0, 217, 300);
+    // No caret, which blinks on a timer of its own.
+    memo->setFocusPolicy(Qt::NoFocus);
+    QString before;
+    for (int line = 0; line < GetParam().linesBefore; ++line)
+        before += QStringLiteral("나:%1번째 줄\n").arg(line);
+    memo->setPlainText(before + GetParam().unfinished);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (const QString &line : GetParam().appended) {
+        memo->AppendLine(line);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    const QRect viewport(memo->viewport()->mapTo(&window, QPoint(0, 0)), memo->viewport()->size());
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage whole = memo->viewport()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect scaled(viewport.topLeft() * ratio, viewport.size() * ratio);
+    EXPECT_EQ(shown.copy(scaled).convertToFormat(QImage::Format_RGB32),
+              whole.convertToFormat(QImage::Format_RGB32));
+}
+
+const QString LongLine =
+    QStringLiteral("손님:저기요, 리락쿠마문구세트를 사고 싶은데 얼마인지 알려 주실래요?");
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, TMemoPainted,
+    testing::Values(
+        Painted{"FillingUp", 3, {}, {QStringLiteral("손님:살게요!"), QStringLiteral(" ")}},
+        Painted{"ScrolledAtTheEnd",
+                40,
+                {},
+                {QStringLiteral("손님:살게요!"), QStringLiteral("나:다른 손님은 언제 올까..."),
+                 QStringLiteral(" ")}},
+        Painted{"LongLinesWrapping", 40, {}, {LongLine, LongLine, QStringLiteral(" ")}},
+        Painted{"AfterThePlayersUnfinishedLine",
+                40,
+                QStringLiteral("메모"),
+                {QStringLiteral("나:"), QStringLiteral(" ")}},
+        Painted{"FillingPastTheBottom", 12, {}, QStringList(8, QStringLiteral("나:한 줄"))}),
+    [](const testing::TestParamInfo<Painted> &test) { return test.param.name; });
 
 TEST(TMemo, LongLineWrapsOverRowsButStaysOneLine)
 {

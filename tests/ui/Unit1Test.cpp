@@ -83,6 +83,18 @@ TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
     EXPECT_EQ(form->Label11->text(), QStringLiteral("뽑기:0번"));
 }
 
+TEST_F(Unit1Test, RefreshShowsItsCaptionAgainAfterTheLabelWasChangedAnotherWay)
+{
+    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
+    // QLabel's own setters pass the caption's setters by.
+    form->Label4->clear();
+    form->Label8->setNum(7);
+    EXPECT_TRUE(WaitUntil([&] {
+        return form->Label4->text() == QStringLiteral("수입:0원") &&
+               form->Label8->text() == QStringLiteral("책:0번");
+    }));
+}
+
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)
 {
     SendCustomer(2, true);
