@@ -170,14 +170,13 @@ void TEdit::Scroll(int lineWidth) const
         stretch.hscroll = widthUsed - lineWidth + 1;
 }
 
-void TEdit::FollowCaret() const
+void TEdit::FollowCaret(const QRect &contents) const
 {
     Stretch &stretch = stretch_;
     const qsizetype length = text().size();
     const qsizetype caret = cursorPosition();
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    const int lineWidth = LineRect(ContentsRect(panel)).width();
+    // The line's width does not depend on the stretch; its height does.
+    const int lineWidth = LineRect(contents).width();
     const qsizetype reach = ReachFor(lineWidth);
     const auto around = [&] {
         LayOut(std::max<qsizetype>(0, caret - reach), std::min(length, caret + reach));
@@ -219,12 +218,12 @@ void TEdit::paintEvent(QPaintEvent *event)
         QLineEdit::paintEvent(event);
         return;
     }
-    FollowCaret();
-    QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect contents = ContentsRect(panel);
+    FollowCaret(contents);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(contents);
     const QPoint origin = TextOrigin(LineRect(contents));
 
@@ -252,10 +251,11 @@ void TEdit::paintEvent(QPaintEvent *event)
 
 qsizetype TEdit::PositionAt(int x) const
 {
-    FollowCaret();
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const int fromLineStart = x - LineRect(ContentsRect(panel)).x() + stretch_.hscroll;
+    const QRect contents = ContentsRect(panel);
+    FollowCaret(contents);
+    const int fromLineStart = x - LineRect(contents).x() + stretch_.hscroll;
     return stretch_.from +
            stretch_.layout.lineAt(0).xToCursor(fromLineStart, QTextLine::CursorBetweenCharacters);
 }
@@ -359,10 +359,11 @@ void TEdit::timerEvent(QTimerEvent *event)
 // The rectangle QLineEdit gives for a position of its text, in the field.
 QRect TEdit::PositionRect(qsizetype position) const
 {
-    FollowCaret();
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QPoint origin = TextOrigin(LineRect(ContentsRect(panel)));
+    const QRect contents = ContentsRect(panel);
+    FollowCaret(contents);
+    const QPoint origin = TextOrigin(LineRect(contents));
     const qsizetype shown = std::clamp(position, stretch_.from, stretch_.to);
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
     const int height = qRound(stretch_.layout.lineAt(0).height()) + 1;

@@ -73,9 +73,10 @@ private:
     QPoint TextOrigin(const QRect &line) const;
     QRect PositionRect(qsizetype position) const;
 
-    // Brings the stretch up to date with the text and the caret, laying out
-    // again only when the caret or the visible part leaves it.
-    void FollowCaret() const;
+    // Brings the stretch up to date with the text, the caret and the
+    // field's contents rectangle, laying out again only when the caret or
+    // the visible part leaves it.
+    void FollowCaret(const QRect &contents) const;
     void LayOut(qsizetype from, qsizetype to) const;
     int XOf(qsizetype position) const;
     bool TextGoesOnPast(Qt::Edge edge) const;

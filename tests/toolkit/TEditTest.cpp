@@ -29,21 +29,17 @@ QString Digits(int length)
     return digits;
 }
 
-QString Hebrew(int length)
+// The piece again and again, cut to the length.
+QString Repeated(const QString &piece, int length)
 {
-    QString words;
-    while (words.size() < length)
-        words += QStringLiteral("שלום 1000 ");
-    return words.left(length);
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    return text.left(length);
 }
 
-QString Words(int length)
-{
-    QString words;
-    while (words.size() < length)
-        words += QStringLiteral("won 1000, pen 700; ");
-    return words.left(length);
-}
+const QString Words = Repeated(QStringLiteral("won 1000, pen 700; "), LongLength);
+const QString RightToLeftWords = Repeated(QStringLiteral("שלום 1000 "), LongLength);
 
 // What the field showed after each key of the steps in progress.
 std::vector<QImage> &Frames()
@@ -218,14 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                       edit.end(false);
                   }},
         LooksCase{"TypedAtTheEnd", Digits(LongLength), [](QLineEdit &edit) { Type(edit, "42"); }},
-        LooksCase{"RightToLeftText", Hebrew(LongLength),
+        LooksCase{"RightToLeftText", RightToLeftWords,
                   [](QLineEdit &edit) { Keys(edit, Qt::Key_Right, 25); }},
-        LooksCase{"RightToLeftCaretTravels", Hebrew(LongLength),
+        LooksCase{"RightToLeftCaretTravels", RightToLeftWords,
                   [](QLineEdit &edit) { Keys(edit, Qt::Key_Right, 300); }},
-        LooksCase{"RightToLeftCaretAtTheStart", Hebrew(LongLength),
+        LooksCase{"RightToLeftCaretAtTheStart", RightToLeftWords,
                   [](QLineEdit &edit) { Keys(edit, Qt::Key_Home, 1); }},
-        LooksCase{"WordsAndBlanks", Words(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 25); }},
+        LooksCase{"WordsAndBlanks", Words, [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 25); }},
         LooksCase{"ReplacedByAPrice", Digits(LongLength),
                   [](QLineEdit &edit) {
                       edit.selectAll();
@@ -268,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QTest::mouseMove(&edit, {20, 14});
                                   QTest::mouseRelease(&edit, Qt::LeftButton, {}, {20, 14});
                               }},
-                    LooksCase{"DoubleClickSelectsAWord", Words(LongLength),
+                    LooksCase{"DoubleClickSelectsAWord", Words,
                               [](QLineEdit &edit) {
                                   QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
                               }},
@@ -276,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](QLineEdit &edit) {
                                   QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
                               }},
-                    LooksCase{"TripleClickSelectsTheLine", Words(LongLength),
+                    LooksCase{"TripleClickSelectsTheLine", Words,
                               [](QLineEdit &edit) {
                                   QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
                                   QTest::mouseClick(&edit, Qt::LeftButton, {}, {60, 14});
