@@ -4,6 +4,8 @@
 #include "PollUntil.h"
 #include "SessionBus.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -27,6 +29,18 @@ inline std::string Refusal(const std::string &text)
 inline std::optional<Accessible> Alert(const std::vector<Accessible> &tree)
 {
     return FindAccessible(tree, "alert");
+}
+
+// The report of a refused price as a screen reader finds it: an alert named
+// after the game, whose description is the message, and the message in a
+// label that it can read.
+inline void ExpectRefusalAlert(const std::vector<Accessible> &tree, const std::string &text)
+{
+    const std::optional<Accessible> alert = Alert(tree);
+    ASSERT_TRUE(alert) << "no alert for the screen reader";
+    EXPECT_EQ(alert->name, Title);
+    EXPECT_EQ(alert->description, Refusal(text));
+    EXPECT_TRUE(FindAccessible(tree, "label", Refusal(text))) << "the message cannot be read";
 }
 
 inline std::optional<Accessible> Field(const std::vector<Accessible> &tree)

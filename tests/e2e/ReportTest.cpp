@@ -81,11 +81,7 @@ TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
 {
     TypeOverThePrice("abc");
     std::vector<Accessible> tree = Tree([](const auto &now) { return Alert(now).has_value(); });
-    const std::optional<Accessible> alert = Alert(tree);
-    ASSERT_TRUE(alert) << "no alert for the screen reader";
-    EXPECT_EQ(alert->name, Title);
-    EXPECT_EQ(alert->description, Refusal("abc"));
-    EXPECT_TRUE(FindAccessible(tree, "label", Refusal("abc"))) << "the message cannot be read";
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalAlert(tree, "abc"));
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout))
         << "no report window titled " << Title;
 

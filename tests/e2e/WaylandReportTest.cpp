@@ -100,10 +100,7 @@ TEST_F(WaylandReportTest, NeverKeepsAKeyFromTheField)
 {
     TypeOver("abc");
     std::vector<Accessible> tree = Tree([](const auto &now) { return Alert(now).has_value(); });
-    ASSERT_TRUE(Alert(tree)) << "no report for a bad price";
-    EXPECT_EQ(Alert(tree)->name, Title);
-    EXPECT_EQ(Alert(tree)->description, Refusal("abc"));
-    EXPECT_TRUE(FindAccessible(tree, "label", Refusal("abc"))) << "the message cannot be read";
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalAlert(tree, "abc"));
 
     input_->Type("def");
     tree = Tree([](const auto &now) { return FieldHolds(now, "abcdef"); });
