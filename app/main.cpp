@@ -1,8 +1,7 @@
+#include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -17,10 +16,7 @@ int main()
         return 1;
     }
     TApplication application;
-    // Lets the desktop tie the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morobin.Morobin"));
-    // The application's title, which its reports carry.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("모로빈"));
+    NameTheApplication();
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();

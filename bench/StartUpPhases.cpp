@@ -15,6 +15,7 @@
 
 #include "BaselineWindow.h"
 
+#include "app/ApplicationIdentity.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -95,8 +96,7 @@ int StartGame(const PhaseClock &clock)
 {
     clock.Ended("main");
     TApplication application;
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morobin.Morobin"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("모로빈"));
+    NameTheApplication();
     Unit1Initialization();
     Application->Initialize();
     clock.Ended("application");

@@ -1,0 +1,10 @@
+#include "app/ApplicationIdentity.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+void NameTheApplication()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morobin.Morobin"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("모로빈"));
+}
