@@ -32,11 +32,14 @@ public:
     QColor color() const;
     void setColor(const QColor &color);
 
+    // Whether the text shown is still the caption last given to the label,
+    // and not one set through QLabel.
+    bool ShowsItsOwnCaption() const;
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool ShowsItsOwnCaption() const;
     void Show(const QString &caption, std::string_view utf8);
 
     QString shown_;

@@ -12,7 +12,9 @@
 
 QPointer<TForm1> Form1;
 
-TForm1::TForm1(QWidget *owner) : TForm(owner), priceTexts_(SetUpDesign())
+TForm1::TForm1(QWidget *owner)
+    : TForm(owner), priceTexts_(SetUpDesign()),
+      shownCaptions_({Label4, Label8, Label9, Label10, Label11})
 {
     Timer1 = new TTimer(
         1, [this] { Timer1Timer(Timer1); }, this);
@@ -41,12 +43,7 @@ void TForm1::Timer2Timer(QObject *)
 
 void TForm1::Timer1Timer(QObject *)
 {
-    const StatusCaptions captions = RefreshStatus(ShopState, priceTexts_.Views());
-    Label4->SetCaptionUtf8(captions.IncomeText);
-    Label8->SetCaptionUtf8(captions.SoldText[0]);
-    Label9->SetCaptionUtf8(captions.SoldText[1]);
-    Label10->SetCaptionUtf8(captions.SoldText[2]);
-    Label11->SetCaptionUtf8(captions.SoldText[3]);
+    shownCaptions_.Show(RefreshStatus(ShopState, priceTexts_.Views()));
 }
 
 void Unit1Initialization()

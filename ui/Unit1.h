@@ -3,6 +3,7 @@
 #include "ui_Unit1.h"
 
 #include "ui/PriceTexts.h"
+#include "ui/ShownCaptions.h"
 
 #include "toolkit/TForm.h"
 #include "toolkit/TTimer.h"
@@ -31,6 +32,7 @@ private:
     std::array<QLineEdit *, ItemCount> SetUpDesign();
 
     PriceTexts priceTexts_;
+    ShownCaptions shownCaptions_;
 };
 
 // The main window, once the application object has created it, and empty
