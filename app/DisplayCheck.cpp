@@ -44,17 +44,6 @@ std::vector<std::string> PlatformsToTry()
     return platforms;
 }
 
-// The connection Qt's xcb platform makes, with the same reading of DISPLAY
-// and of the X authority; a server that is not there, or that refuses us,
-// fails here as it would there.
-bool XServerAccepts()
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool accepted = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return accepted;
-}
-
 // libwayland's rule: WAYLAND_DISPLAY is a socket path, or a name in
 // XDG_RUNTIME_DIR, wayland-0 when unset; WAYLAND_SOCKET is a connection
 // that was handed over already open.
@@ -87,20 +76,39 @@ bool WaylandCompositorListens()
 
 } // namespace
 
-bool CanOpenDisplay()
+DisplayCheck::DisplayCheck()
 {
     for (const std::string &platform : PlatformsToTry()) {
         if (platform == "xcb") {
-            if (XServerAccepts())
-                return true;
+            canOpen_ = XServerAccepts();
         } else if (platform.starts_with("wayland")) {
-            if (WaylandCompositorListens())
-                return true;
+            canOpen_ = WaylandCompositorListens();
         } else {
             // Qt's other platforms draw into memory, a frame buffer or a
             // remote viewer; whether they work is theirs to tell.
-            return true;
+            canOpen_ = true;
         }
+        if (canOpen_)
+            return;
     }
-    return false;
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    if (xConnection_ != nullptr)
+        xcb_disconnect(xConnection_);
+}
+
+// The connection Qt's xcb platform makes, with the same reading of DISPLAY
+// and of the X authority; a server that is not there, or that refuses us,
+// fails here as it would there.
+bool DisplayCheck::XServerAccepts()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xConnection_ = connection;
+    return true;
 }

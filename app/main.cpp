@@ -4,10 +4,12 @@
 #include "ui/Unit1.h"
 
 #include <cstdio>
+#include <memory>
 
 int main()
 {
-    if (!CanOpenDisplay()) {
+    auto display = std::make_unique<DisplayCheck>();
+    if (!display->CanOpenDisplay()) {
         std::fputs("모로빈: 창을 띄울 화면이 없습니다. DISPLAY(또는 WAYLAND_DISPLAY)가 "
                    "켜져 있는 그래픽 화면을 가리키는지 확인하세요.\n"
                    "Morobin: there is no display to show the window on. Check that DISPLAY "
@@ -16,6 +18,8 @@ int main()
         return 1;
     }
     TApplication application;
+    // Qt's own connection is open now.
+    display.reset();
     NameTheApplication();
     Unit1Initialization();
     const int status = RunApplication(Form1);

@@ -4,6 +4,7 @@
 #include "app/DisplayCheck.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
@@ -33,9 +34,11 @@ std::ostream &operator<<(std::ostream &out, const DisplayCase &displayCase)
     return out << displayCase.name;
 }
 
-class DisplayCheckTest : public testing::TestWithParam<DisplayCase> {
+// Runs a test with none of those variables set but the ones it sets, and
+// gives the caller's back afterwards.
+class DisplayVariablesCleared : public testing::Test {
 protected:
-    DisplayCheckTest()
+    DisplayVariablesCleared()
     {
         for (const std::string &name : DisplayVariables) {
             if (const char *value = std::getenv(name.c_str()))
@@ -44,7 +47,7 @@ protected:
         }
     }
 
-    ~DisplayCheckTest() override
+    ~DisplayVariablesCleared() override
     {
         for (const std::string &name : DisplayVariables)
             unsetenv(name.c_str());
@@ -52,6 +55,13 @@ protected:
             setenv(name.c_str(), value.c_str(), 1);
     }
 
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+class DisplayCheckTest : public DisplayVariablesCleared,
+                         public testing::WithParamInterface<DisplayCase> {
+protected:
     std::string Resolve(const std::string &value)
     {
         std::string resolved = value;
@@ -79,7 +89,6 @@ private:
             text.replace(at, key.size(), make());
     }
 
-    std::vector<std::pair<std::string, std::string>> saved_;
     std::unique_ptr<XvfbServer> xServer_;
     TemporaryFolder runtime_;
     std::optional<UnixSocketFile> up_;
@@ -90,7 +99,7 @@ TEST_P(DisplayCheckTest, TellsWhetherQtCouldShowAWindow)
 {
     for (const auto &[name, value] : GetParam().variables)
         setenv(name.c_str(), Resolve(value).c_str(), 1);
-    EXPECT_EQ(CanOpenDisplay(), GetParam().canOpen);
+    EXPECT_EQ(DisplayCheck().CanOpenDisplay(), GetParam().canOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,5 +142,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"QT_QPA_PLATFORM", "xcb;offscreen"}, {"DISPLAY", "{dead-x}"}},
                     true}),
     [](const testing::TestParamInfo<DisplayCase> &test) { return test.param.name; });
+
+// Where the game is an X server's only client (a bare server started for it,
+// or the tests' own), the check's connection must not be the last to leave
+// before Qt's arrives: the server would reset, and an Xvfb told to end at
+// its reset shows it plainly.
+TEST_F(DisplayVariablesCleared, CheckKeepsItsXConnectionUntilTheApplicationHasItsOwn)
+{
+    const XvfbServer server({640, 480}, {"-terminate"});
+    setenv("DISPLAY", server.DisplayName().c_str(), 1);
+    auto check = std::make_unique<DisplayCheck>();
+    ASSERT_TRUE(check->CanOpenDisplay());
+
+    xcb_connection_t *application = xcb_connect(nullptr, nullptr);
+    check.reset();
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(application, xcb_get_input_focus(application), nullptr);
+    EXPECT_EQ(xcb_connection_has_error(application), 0);
+    EXPECT_NE(reply, nullptr) << "the server reset between the check and the application";
+    std::free(reply);
+    xcb_disconnect(application);
+}
 
 } // namespace

@@ -26,18 +26,19 @@ std::vector<std::string> CurrentEnvironment()
 
 } // namespace
 
-XvfbServer::XvfbServer(ScreenSize screen)
+XvfbServer::XvfbServer(ScreenSize screen, const std::vector<std::string> &options)
 {
     const std::string screenGeometry =
         std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
     int readyPipe[2];
     if (pipe2(readyPipe, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    std::vector<std::string> command{"Xvfb",      "-displayfd", std::to_string(readyPipe[1]),
+                                     "-screen",   "0",          screenGeometry,
+                                     "-nolisten", "tcp"};
+    command.insert(command.end(), options.begin(), options.end());
     try {
-        process_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(readyPipe[1]), "-screen",
-                                     "0", screenGeometry, "-nolisten", "tcp"},
-            CurrentEnvironment(), readyPipe[1]);
+        process_ = std::make_unique<ChildProcess>(command, CurrentEnvironment(), readyPipe[1]);
     } catch (...) {
         close(readyPipe[0]);
         close(readyPipe[1]);

@@ -19,9 +19,10 @@ public:
     // lays it out for a screen of twice the density.
     static constexpr ScreenSize LargeScreen{2800, 1800};
 
-    // Starts the server with one screen of that size and returns once it
-    // accepts clients.
-    explicit XvfbServer(ScreenSize screen = LargeScreen);
+    // Starts the server with one screen of that size, and Xvfb's further
+    // options, and returns once it accepts clients.
+    explicit XvfbServer(ScreenSize screen = LargeScreen,
+                        const std::vector<std::string> &options = {});
 
     // ":N", for XOpenDisplay and DISPLAY.
     const std::string &DisplayName() const { return displayName_; }
