@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
+#include <QThreadPool>
 
 #include <chrono>
 #include <cstdio>
@@ -61,6 +62,16 @@ std::string MessageOf(std::exception_ptr error)
     }
 }
 
+// Qt's raster engine cuts a fill of a hundred rows or more into strips and
+// hands each to the global thread pool, waking a thread for it. In the game
+// such a fill is the gradient of the log's scroll bar when the log grows, a
+// few times a minute: waking a dozen threads for it costs more than drawing
+// it does. One thread takes the strips in turn.
+void KeepPaintingToOneThread()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 } // namespace
 
 TApplication::TApplication()
@@ -72,6 +83,7 @@ TApplication::TApplication()
           SteadyClock))
 {
     Application = this;
+    KeepPaintingToOneThread();
 }
 
 TApplication::~TApplication()
