@@ -1,10 +1,16 @@
 #include "toolkit/TMemo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRegion>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -31,10 +37,78 @@ QString OneLine(QString line)
     return line;
 }
 
+// A scroll bar that, when its range or value changes, repaints where its
+// slider was and where it is, rather than the whole bar: as the log grows,
+// the slider moves or shrinks by a few pixels, while a whole repaint fills
+// the full height of the groove's gradient, which Qt's raster engine hands
+// to a thread in strips. The arrows are repainted too when the value comes
+// to or leaves an end of the range, where a style may grey one out; the
+// whole bar when its range is or was empty, before its first paint, and on
+// a style whose bar fades in and out.
+class SliderRepaintingScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderStepsChange || !painted_ || painted_->emptyRange ||
+            minimum() == maximum() || Transient()) {
+            QScrollBar::sliderChange(change);
+            return;
+        }
+        // A style may draw the slider's outline a pixel or two outside it.
+        QRegion changed(painted_->slider.united(Part(QStyle::SC_ScrollBarSlider))
+                            .adjusted(-OutlineReach, -OutlineReach, OutlineReach, OutlineReach));
+        if (Ends() != painted_->ends)
+            changed += QRegion(Part(QStyle::SC_ScrollBarSubLine)) +
+                       QRegion(Part(QStyle::SC_ScrollBarAddLine));
+        update(changed);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        painted_ = Look{Part(QStyle::SC_ScrollBarSlider), Ends(), minimum() == maximum()};
+    }
+
+private:
+    static constexpr int OutlineReach = 2;
+
+    // What a change of the value or range can change the look of.
+    struct Look {
+        QRect slider;
+        int ends;
+        bool emptyRange;
+    };
+
+    QStyleOptionSlider Option() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return option;
+    }
+    QRect Part(QStyle::SubControl part) const
+    {
+        const QStyleOptionSlider option = Option();
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+    }
+    // Which ends of the range the value stands at.
+    int Ends() const { return (value() == minimum() ? 1 : 0) | (value() == maximum() ? 2 : 0); }
+    bool Transient() const
+    {
+        const QStyleOptionSlider option = Option();
+        return style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this) != 0;
+    }
+
+    std::optional<Look> painted_;
+};
+
 } // namespace
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    setVerticalScrollBar(new SliderRepaintingScrollBar(Qt::Vertical, this));
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }

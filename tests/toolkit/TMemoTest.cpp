@@ -73,8 +73,9 @@ TEST(TMemo, AppendScrollsTheEndIntoView)
 }
 
 // What the appends left on the screen, painted bit by bit as the game
-// paints them (lines moved by the scroll, the changed ones repainted), is
-// what painting the whole memo afresh shows.
+// paints them (lines moved by the scroll, the changed ones repainted, the
+// scroll bar where its slider was and is), is what painting the whole memo
+// and its scroll bar afresh shows.
 struct Painted {
     const char *name;
     int linesBefore;
@@ -110,13 +111,18 @@ TEST_P(TMemoPainted, AppendsShowWhatAWholePaintShows)
         QCoreApplication::processEvents();
     }
 
-    const QRect viewport(memo->viewport()->mapTo(&window, QPoint(0, 0)), memo->viewport()->size());
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    const QImage whole = memo->viewport()->grab().toImage();
-    const qreal ratio = shown.devicePixelRatio();
-    const QRect scaled(viewport.topLeft() * ratio, viewport.size() * ratio);
-    EXPECT_EQ(shown.copy(scaled).convertToFormat(QImage::Format_RGB32),
-              whole.convertToFormat(QImage::Format_RGB32));
+    const auto expectShownAsPaintedWhole = [&](QWidget *part) {
+        const QRect area(part->mapTo(&window, QPoint(0, 0)), part->size());
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect scaled(area.topLeft() * ratio, area.size() * ratio);
+        EXPECT_EQ(shown.copy(scaled).convertToFormat(QImage::Format_RGB32),
+                  part->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << part->metaObject()->className();
+    };
+    expectShownAsPaintedWhole(memo->viewport());
+    if (memo->verticalScrollBar()->isVisible())
+        expectShownAsPaintedWhole(memo->verticalScrollBar());
 }
 
 const QString LongLine =
@@ -136,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                 40,
                 QStringLiteral("메모"),
                 {QStringLiteral("나:"), QStringLiteral(" ")}},
-        Painted{"FillingPastTheBottom", 12, {}, QStringList(8, QStringLiteral("나:한 줄"))}),
+        Painted{"FillingPastTheBottom", 12, {}, QStringList(8, QStringLiteral("나:한 줄"))},
+        Painted{"LongSliderShrinking", 20, {}, QStringList(6, QStringLiteral("나:한 줄"))},
+        Painted{"ShortSliderAtTheEnd", 400, {}, QStringList(5, QStringLiteral("나:한 줄"))}),
     [](const testing::TestParamInfo<Painted> &test) { return test.param.name; });
 
 TEST(TMemo, LongLineWrapsOverRowsButStaysOneLine)
