@@ -2,7 +2,9 @@
 
 #include "toolkit/DesignProperties.h"
 
+#include <QAnyStringView>
 #include <QEvent>
+#include <QUtf8StringView>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -13,30 +15,22 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 
 void TLabel::setCaption(const QString &caption)
 {
-    if (caption == shown_ && ShowsItsOwnCaption())
+    if (caption == text())
         return;
-    Show(caption, caption.toStdString());
+    Show(caption);
 }
 
 void TLabel::SetCaptionUtf8(std::string_view caption)
 {
-    if (caption == shownUtf8_ && ShowsItsOwnCaption())
+    const QUtf8StringView utf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (QAnyStringView::equal(text(), utf8))
         return;
-    Show(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), caption);
+    Show(utf8.toString());
 }
 
-// The same string's data, not only the same characters: while the label
-// keeps its copy, no other text can take that memory.
-bool TLabel::ShowsItsOwnCaption() const
-{
-    return text().constData() == shown_.constData();
-}
-
-void TLabel::Show(const QString &caption, std::string_view utf8)
+void TLabel::Show(const QString &caption)
 {
     QLabel::setText(caption);
-    shown_ = caption;
-    shownUtf8_ = utf8;
     adjustSize();
 }
 

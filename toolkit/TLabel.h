@@ -2,17 +2,15 @@
 
 #include <QLabel>
 
-#include <string>
 #include <string_view>
 
 // A static text that sizes itself to its caption on one line, keeping its
-// top-left corner, so a caption grows and shrinks to the right. Setting the
-// caption it shows already does nothing, which counts for a caption set a
-// hundred times a second: the label keeps the caption it last showed, in
-// UTF-8 too, and knows that the text is still that one while QLabel holds
-// the very string it was given (QLabel's other ways of changing the text,
-// clear, setNum, setText through a QLabel, leave another string there), so
-// an unchanged caption is told without reading the text back.
+// top-left corner, so a caption grows and shrinks to the right. A caption in
+// UTF-8 is compared with the text shown, character by character, without
+// converting or allocating, which counts for a caption rewritten a hundred
+// times a second; the label keeps no copy of its own, which QLabel's other
+// ways of changing the text (clear, setNum, setText through a QLabel) would
+// leave behind.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ text WRITE setCaption)
@@ -32,16 +30,9 @@ public:
     QColor color() const;
     void setColor(const QColor &color);
 
-    // Whether the text shown is still the caption last given to the label,
-    // and not one set through QLabel.
-    bool ShowsItsOwnCaption() const;
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void Show(const QString &caption, std::string_view utf8);
-
-    QString shown_;
-    std::string shownUtf8_;
+    void Show(const QString &caption);
 };

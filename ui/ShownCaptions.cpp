@@ -2,7 +2,9 @@
 
 #include "toolkit/TLabel.h"
 
+#include <QAnyStringView>
 #include <QEvent>
+#include <QUtf8StringView>
 
 #include <string_view>
 
@@ -29,11 +31,15 @@ void ShownCaptions::Show(const StatusCaptions &captions)
 // paints are rare beside refreshes.
 bool ShownCaptions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint) {
-        for (std::size_t i = 0; i < labels_.size(); ++i) {
-            if (labels_[i] == watched && !labels_[i]->ShowsItsOwnCaption())
-                shown_[i] = {};
-        }
+    if (event->type() != QEvent::Paint)
+        return QObject::eventFilter(watched, event);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        if (labels_[i] != watched)
+            continue;
+        const std::string_view caption(shown_[i]);
+        const QUtf8StringView kept(caption.data(), static_cast<qsizetype>(caption.size()));
+        if (!QAnyStringView::equal(labels_[i]->text(), kept))
+            shown_[i] = {};
     }
     return QObject::eventFilter(watched, event);
 }

@@ -13,8 +13,8 @@ class TLabel;
 // beside the price texts, so that a refresh tells an unchanged caption
 // without reaching into a label: a hundred times a second the labels'
 // memory would be cold each time. A label found painting a text other than
-// the caption it was given (QLabel's own setters pass this block by) has its
-// caption forgotten here, and the next refresh writes it again.
+// the caption kept here (QLabel's own setters pass this block by) has its
+// caption forgotten, and the next refresh writes it again.
 class ShownCaptions : public QObject {
 public:
     // The labels of the income, then of the units sold in item order.
