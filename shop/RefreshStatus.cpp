@@ -29,7 +29,11 @@ StatusCaptions RefreshStatus(TShopState &shop,
 
     for (std::size_t item = 0; item < ItemCount; ++item)
         shop.Price[item] = StrToInt(priceTexts[item]);
+    return CaptionsOf(shop);
+}
 
+StatusCaptions CaptionsOf(const TShopState &shop)
+{
     StatusCaptions captions;
     captions.IncomeText = Caption("수입:", shop.Income, "원");
     for (std::size_t item = 0; item < ItemCount; ++item)

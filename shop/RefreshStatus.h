@@ -12,3 +12,6 @@
 // stored, it and the later ones keep their values, and no caption is built.
 StatusCaptions RefreshStatus(TShopState &shop,
                              const std::array<std::string_view, ItemCount> &priceTexts);
+
+// The captions of the income and the units sold as the shop holds them now.
+StatusCaptions CaptionsOf(const TShopState &shop);

@@ -1,7 +1,7 @@
 #include "toolkit/ReportNotice.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "toolkit/NotificationRole.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,35 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// A notice is what a message box is to a screen reader: an alert, named
-// with its title, whose description is the message.
-QAccessibleInterface *NoticeAccessibility(const QString &className, QObject *object)
+ReportNotice::ReportNotice(const QString &message, QWidget *owner, Qt::WindowFlags flags)
+    : QFrame(owner, flags), text_(new QLabel(this))
 {
-    if (className == QLatin1String(ReportNotice::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-void InstallNoticeAccessibility()
-{
-    static const bool installed = (QAccessible::installFactory(NoticeAccessibility), true);
-    (void)installed;
-}
-
-} // namespace
-
-ReportNotice::ReportNotice(const QString &message, QWidget *parent)
-    : QFrame(parent), text_(new QLabel(this))
-{
-    InstallNoticeAccessibility();
+    PresentAsNotification(staticMetaObject);
     const QString title = QGuiApplication::applicationDisplayName();
     setWindowTitle(title);
     setAccessibleName(title);
     setFocusPolicy(Qt::NoFocus);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A window of its own gets the desktop's frame; inside another window
+    // it draws a line of its own.
+    setFrameStyle(isWindow() ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
 
     text_->setTextFormat(Qt::PlainText);
@@ -69,9 +51,10 @@ QString ReportNotice::Message() const
 void ReportNotice::SetMessage(const QString &message)
 {
     text_->setText(message);
-    setAccessibleDescription(message);
     // A wrapped message needs the height of all its lines at the width the
-    // layout asks for, in a window of its own as inside another.
+    // layout asks for, in a window of its own as inside another. The notice
+    // is made a window or a child from the start, so this is measured in
+    // the font it is drawn in: a window does not take its owner's.
     QSize size = sizeHint();
     if (layout()->hasHeightForWidth())
         size.setHeight(layout()->totalHeightForWidth(size.width()));
@@ -80,7 +63,7 @@ void ReportNotice::SetMessage(const QString &message)
         Centre();
 }
 
-void ReportNotice::KeepCentredInParent()
+void ReportNotice::KeepCentredOnOwner()
 {
     centred_ = true;
     parentWidget()->installEventFilter(this);
@@ -89,7 +72,14 @@ void ReportNotice::KeepCentredInParent()
 
 void ReportNotice::Centre()
 {
-    move(parentWidget()->rect().center() - rect().center());
+    const QWidget *owner = parentWidget();
+    if (!isWindow()) {
+        move(owner->rect().center() - rect().center());
+        return;
+    }
+    // A window is placed by its frame, which the window manager adds.
+    const QRect frame = frameGeometry();
+    move(owner->frameGeometry().center() - (frame.center() - frame.topLeft()));
 }
 
 bool ReportNotice::eventFilter(QObject *watched, QEvent *event)
@@ -116,11 +106,4 @@ void ReportNotice::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit Dismissed();
-}
-
-void ReportNotice::showEvent(QShowEvent *event)
-{
-    QFrame::showEvent(event);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }

@@ -8,22 +8,19 @@
 
 namespace {
 
-void ShowAsWindow(ReportNotice *notice, const QWidget *owner)
+void ShowAsWindow(ReportNotice *notice)
 {
-    // A tool window of the owner stays above it and goes with it. It shows
-    // without being activated, but takes the focus when the player switches
-    // to it, so that it can be dismissed from the keyboard.
-    notice->setWindowFlags(Qt::Tool);
+    // It shows without being activated, but takes the focus when the player
+    // switches to it, so that it can be dismissed from the keyboard.
     notice->setAttribute(Qt::WA_ShowWithoutActivating);
-    notice->setFrameStyle(QFrame::NoFrame);
-    if (owner != nullptr)
-        notice->move(owner->frameGeometry().center() - notice->rect().center());
+    if (notice->parentWidget() != nullptr)
+        notice->KeepCentredOnOwner();
     notice->show();
 }
 
 void ShowInside(ReportNotice *notice)
 {
-    notice->KeepCentredInParent();
+    notice->KeepCentredOnOwner();
     notice->raise();
     notice->show();
 }
@@ -58,14 +55,16 @@ void ReportWindows::ShowModal(const QString &message)
 void ReportWindows::Open(ReportId id, const QString &message)
 {
     QWidget *owner = owner_();
-    auto *notice = new ReportNotice(message, owner);
+    const bool inside = presentation_ == Presentation::InsideOwner && owner != nullptr;
+    // A tool window of the owner stays above it and goes with it.
+    auto *notice = new ReportNotice(message, owner, inside ? Qt::Widget : Qt::Tool);
     notices_[id] = notice;
     QObject::connect(notice, &ReportNotice::Dismissed, &connections_,
                      [this, id] { PlayerDismissed(id); });
-    if (presentation_ == Presentation::InsideOwner && owner != nullptr)
+    if (inside)
         ShowInside(notice);
     else
-        ShowAsWindow(notice, owner);
+        ShowAsWindow(notice);
 }
 
 void ReportWindows::Update(ReportId id, const QString &message)

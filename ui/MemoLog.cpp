@@ -1,8 +1,11 @@
 #include "ui/MemoLog.h"
 
+#include "toolkit/Announcer.h"
 #include "toolkit/TMemo.h"
 
 void MemoLog::Append(std::string_view line)
 {
-    memo_.AppendLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    memo_.AppendLine(text);
+    Announcer::Of(memo_).Say(text);
 }

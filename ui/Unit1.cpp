@@ -2,6 +2,7 @@
 
 #include "ui/MemoLog.h"
 #include "ui/Speak.h"
+#include "ui/SpokenTakings.h"
 
 #include "shop/Catalogue.h"
 #include "shop/RefreshStatus.h"
@@ -38,7 +39,10 @@ void TForm1::Button1Click(QObject *)
 void TForm1::Timer2Timer(QObject *)
 {
     MemoLog conversation(*Memo1);
+    const auto soldBefore = ShopState.Sold;
     VisitCustomer(ShopState, conversation);
+    if (ShopState.Sold != soldBefore)
+        SayTakings(*this, ShopState);
 }
 
 void TForm1::Timer1Timer(QObject *)

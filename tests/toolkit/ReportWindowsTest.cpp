@@ -7,7 +7,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,17 +87,40 @@ protected:
     void SetUp() override { Start(GetParam()); }
 };
 
-TEST_P(ReportWindowsTest, ShowsTheMessageAsAnAlertTitledWithTheApplication)
+// A screen reader speaks a notification's name and the labels inside it;
+// a description would have it say the message twice.
+TEST_P(ReportWindowsTest, ShowsTheMessageAsANotificationTitledWithTheApplication)
 {
     reports->Open(&source, ShortMessage);
     ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
 
     EXPECT_EQ(Text()->text(), ShortMessage);
-    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(Report());
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(alert->text(QAccessible::Name), Title);
-    EXPECT_EQ(alert->text(QAccessible::Description), ShortMessage);
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(Report());
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), Title);
+    EXPECT_EQ(notification->text(QAccessible::Description), QString());
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(Text());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), ShortMessage);
+}
+
+// Drawn in the application's font as a window of its own, or in its
+// owner's inside it: either way exactly as tall as its lines are there.
+TEST_P(ReportWindowsTest, OpensAtTheHeightOfItsMessageInTheFontItIsDrawnIn)
+{
+    QFont large = owner.font();
+    large.setPixelSize(32);
+    owner.setFont(large);
+    for (const QString &message : {ShortMessage, LongMessage}) {
+        reports->Open(&source, message);
+        ASSERT_NE(Report(), nullptr);
+        EXPECT_EQ(Report()->height(), Report()->layout()->totalHeightForWidth(Report()->width()))
+            << message.toStdString();
+        EXPECT_EQ(Text()->fontInfo().pixelSize(),
+                  QFontInfo(Report()->isWindow() ? QApplication::font() : large).pixelSize());
+        reports->Close(&source);
+    }
 }
 
 TEST_P(ReportWindowsTest, NoPartOfItTakesTheFocusOnAClick)
@@ -114,8 +140,7 @@ TEST_P(ReportWindowsTest, UpdateChangesTheTextAndTheSize)
     reports->Update(&source, LongMessage);
 
     EXPECT_EQ(Text()->text(), LongMessage);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Report())->text(QAccessible::Description),
-              LongMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Text())->text(QAccessible::Name), LongMessage);
     EXPECT_GT(Report()->height(), shortHeight);
     EXPECT_GE(Text()->height(), Text()->heightForWidth(Text()->width()))
         << "the wrapped lines are cut";
@@ -211,6 +236,19 @@ TEST_F(ReportWindowTest, IsAToolWindowOverTheOwnerThatTheKeyboardCanReach)
     EXPECT_TRUE(owner.frameGeometry().contains(Report()->frameGeometry()));
     EXPECT_LE(
         (Report()->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 8);
+}
+
+TEST_F(ReportWindowTest, StaysCentredOverTheOwnerAsItsMessageChanges)
+{
+    owner.move(100, 80);
+    reports->Open(&source, LongMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+    const int longHeight = Report()->height();
+
+    reports->Update(&source, ShortMessage);
+    ASSERT_LT(Report()->height(), longHeight);
+    EXPECT_LE(
+        (Report()->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST_F(ReportWindowTest, ClosingItsWindowIsADismissal)
