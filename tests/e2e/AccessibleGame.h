@@ -26,21 +26,24 @@ inline std::string Refusal(const std::string &text)
     return "'\u2068" + text + "\u2069'은(는) 올바른 정수가 아닙니다.";
 }
 
-inline std::optional<Accessible> Alert(const std::vector<Accessible> &tree)
+// The report: a notification named after the game.
+inline std::optional<Accessible> Report(const std::vector<Accessible> &tree)
 {
-    return FindAccessible(tree, "alert");
+    return FindAccessible(tree, "notification", Title);
 }
 
-// The report of a refused price as a screen reader finds it: an alert named
-// after the game, whose description is the message, and the message in a
-// label that it can read.
-inline void ExpectRefusalAlert(const std::vector<Accessible> &tree, const std::string &text)
+// Whether the report's label quotes the text.
+inline bool ReportQuotes(const std::vector<Accessible> &tree, const std::string &text)
 {
-    const std::optional<Accessible> alert = Alert(tree);
-    ASSERT_TRUE(alert) << "no alert for the screen reader";
-    EXPECT_EQ(alert->name, Title);
-    EXPECT_EQ(alert->description, Refusal(text));
-    EXPECT_TRUE(FindAccessible(tree, "label", Refusal(text))) << "the message cannot be read";
+    return Report(tree) && FindAccessible(tree, "label", Refusal(text));
+}
+
+// The report of a refused price as a screen reader finds it: a notification
+// named after the game, and the message in a label that it can read.
+inline void ExpectRefusalReport(const std::vector<Accessible> &tree, const std::string &text)
+{
+    ASSERT_TRUE(Report(tree)) << "no notification for the screen reader";
+    EXPECT_TRUE(ReportQuotes(tree, text)) << "the message cannot be read";
 }
 
 inline std::optional<Accessible> Field(const std::vector<Accessible> &tree)

@@ -1,8 +1,8 @@
 // The report of a bad price on X11 under a real window manager, as a player
-// and a screen reader meet it: an alert titled 모로빈 that quotes the message,
-// opens beside the field without taking the keys, grows with its message,
-// can be switched to and dismissed from the keyboard, and closes itself once
-// the price is mended.
+// and a screen reader meet it: a notification titled 모로빈 that quotes the
+// message, opens beside the field without taking the keys, grows with its
+// message, can be switched to and dismissed from the keyboard, and closes
+// itself once the price is mended.
 
 #include "AccessibleGame.h"
 #include "GameOnXvfb.h"
@@ -80,8 +80,8 @@ protected:
 TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
 {
     TypeOverThePrice("abc");
-    std::vector<Accessible> tree = Tree([](const auto &now) { return Alert(now).has_value(); });
-    ASSERT_NO_FATAL_FAILURE(ExpectRefusalAlert(tree, "abc"));
+    std::vector<Accessible> tree = Tree([](const auto &now) { return Report(now).has_value(); });
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalReport(tree, "abc"));
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout))
         << "no report window titled " << Title;
 
@@ -91,14 +91,13 @@ TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
     EXPECT_EQ(Field(tree)->text, "abcdef") << "keys typed while the report is open were lost";
     EXPECT_TRUE(Field(tree)->focused);
     EXPECT_EQ(KeyboardHolder(), window_->Id()) << "the report took the keyboard";
-    tree = Tree(
-        [](const auto &now) { return Alert(now) && Alert(now)->description == Refusal("abcdef"); });
-    EXPECT_EQ(Alert(tree).value_or(Accessible{}).description, Refusal("abcdef"));
+    tree = Tree([](const auto &now) { return ReportQuotes(now, "abcdef"); });
+    EXPECT_TRUE(ReportQuotes(tree, "abcdef"));
 
     player_->Keys("ctrl+a");
     player_->Type("7000");
-    tree = Tree([](const auto &now) { return !Alert(now); });
-    EXPECT_FALSE(Alert(tree)) << "a mended price left the report open";
+    tree = Tree([](const auto &now) { return !Report(now); });
+    EXPECT_FALSE(Report(tree)) << "a mended price left the report open";
     EXPECT_TRUE(PollUntil([&] { return Reports().empty(); }, Timeout));
 }
 
@@ -117,10 +116,9 @@ TEST_F(ReportTest, GrowsWithItsMessage)
         },
         Timeout))
         << "the report kept its height of " << shortHeight << " for a longer message";
-    const std::vector<Accessible> tree = Tree([](const auto &now) {
-        return Alert(now) && Alert(now)->description == Refusal("oops, seven thousand");
-    });
-    EXPECT_EQ(Alert(tree).value_or(Accessible{}).description, Refusal("oops, seven thousand"));
+    const std::vector<Accessible> tree =
+        Tree([](const auto &now) { return ReportQuotes(now, "oops, seven thousand"); });
+    EXPECT_TRUE(ReportQuotes(tree, "oops, seven thousand"));
 }
 
 struct DismissKey {
@@ -161,7 +159,7 @@ TEST_P(ReportKeysTest, DismissTheReportThePlayerSwitchedTo)
     const std::vector<Accessible> tree =
         Tree([](const auto &now) { return Field(now) && Field(now)->text == "abcx"; });
     EXPECT_EQ(Field(tree).value_or(Accessible{}).text, "abcx");
-    EXPECT_FALSE(Alert(tree)) << "the dismissed report came back";
+    EXPECT_FALSE(Report(tree)) << "the dismissed report came back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReportKeysTest,

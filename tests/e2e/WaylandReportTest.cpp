@@ -99,21 +99,20 @@ protected:
 TEST_F(WaylandReportTest, NeverKeepsAKeyFromTheField)
 {
     TypeOver("abc");
-    std::vector<Accessible> tree = Tree([](const auto &now) { return Alert(now).has_value(); });
-    ASSERT_NO_FATAL_FAILURE(ExpectRefusalAlert(tree, "abc"));
+    std::vector<Accessible> tree = Tree([](const auto &now) { return Report(now).has_value(); });
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalReport(tree, "abc"));
 
     input_->Type("def");
     tree = Tree([](const auto &now) { return FieldHolds(now, "abcdef"); });
     ASSERT_TRUE(Field(tree));
     EXPECT_EQ(Field(tree)->text, "abcdef") << "keys typed while the report is shown were lost";
     EXPECT_TRUE(Field(tree)->focused) << "the report took the focus";
-    tree = Tree(
-        [](const auto &now) { return Alert(now) && Alert(now)->description == Refusal("abcdef"); });
-    EXPECT_EQ(Alert(tree).value_or(Accessible{}).description, Refusal("abcdef"));
+    tree = Tree([](const auto &now) { return ReportQuotes(now, "abcdef"); });
+    EXPECT_TRUE(ReportQuotes(tree, "abcdef"));
 
     TypeOver("7000");
-    tree = Tree([](const auto &now) { return !Alert(now) && FieldHolds(now, "7000"); });
-    EXPECT_FALSE(Alert(tree)) << "a mended price left the report open";
+    tree = Tree([](const auto &now) { return !Report(now) && FieldHolds(now, "7000"); });
+    EXPECT_FALSE(Report(tree)) << "a mended price left the report open";
     EXPECT_TRUE(FieldHolds(tree, "7000"));
 }
 
@@ -136,7 +135,7 @@ class WaylandReportKeysTest : public WaylandReportTest,
 TEST_P(WaylandReportKeysTest, DismissTheNoticeThePlayerTabbedTo)
 {
     TypeOver("abc");
-    ASSERT_TRUE(Alert(Tree([](const auto &now) { return Alert(now).has_value(); })));
+    ASSERT_TRUE(Report(Tree([](const auto &now) { return Report(now).has_value(); })));
 
     const auto dismissFocused = [](const std::vector<Accessible> &now) {
         const std::optional<Accessible> button = FindAccessible(now, "push button", "확인");
@@ -149,8 +148,8 @@ TEST_P(WaylandReportKeysTest, DismissTheNoticeThePlayerTabbedTo)
     }
     ASSERT_TRUE(reached) << "Tab never reaches the notice's button";
     input_->Keys(GetParam().key);
-    const std::vector<Accessible> tree = Tree([](const auto &now) { return !Alert(now); });
-    EXPECT_FALSE(Alert(tree)) << GetParam().key << " left the notice shown";
+    const std::vector<Accessible> tree = Tree([](const auto &now) { return !Report(now); });
+    EXPECT_FALSE(Report(tree)) << GetParam().key << " left the notice shown";
     EXPECT_TRUE(FieldHolds(tree, "abc"));
 }
 

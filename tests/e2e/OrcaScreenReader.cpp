@@ -1,0 +1,143 @@
+#include "OrcaScreenReader.h"
+
+#include "Environment.h"
+#include "SessionBus.h"
+#include "XvfbServer.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+// The last words of Orca's start, once it listens to the desktop.
+constexpr std::string_view Started = "Screen reader on.";
+
+constexpr std::string_view SpeechOutput = " - SPEECH OUTPUT: '";
+// The debug file sets the further lines of an entry in by this much.
+constexpr std::string_view Continuation = "                  ";
+
+// speech-dispatcher speaks through ALSA, whose default device takes the
+// sound and drops it; without a device that works, it never finishes an
+// utterance and Orca waits for it forever.
+constexpr const char *SpeechConfiguration = "AudioOutputMethod \"alsa\"\n";
+constexpr const char *SoundConfiguration = "pcm.!default { type null }\n";
+
+// Orca will not start while another Orca of the same user runs, as it asks
+// pgrep, and each test runs one: only those of its own session count, the
+// session that Orca is started in alone.
+constexpr const char *PgrepOfThisSession = "#!/bin/sh\n"
+                                           "exec /usr/bin/pgrep -s 0 \"$@\"\n";
+
+void Write(const std::filesystem::path &path, const char *text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// An entry's words, from after the opening quote to the closing one, which
+// Orca follows with the voice it used.
+std::string Words(std::string entry)
+{
+    const std::size_t voice = entry.rfind('{');
+    if (voice != std::string::npos && entry.back() == '}')
+        entry.erase(voice);
+    while (!entry.empty() && entry.back() == ' ')
+        entry.pop_back();
+    if (!entry.empty() && entry.back() == '\'')
+        entry.pop_back();
+    return entry;
+}
+
+} // namespace
+
+OrcaScreenReader::OrcaScreenReader(const XvfbServer &server, const SessionBus &bus)
+{
+    char directory[] = "/tmp/morobin-orca-XXXXXX";
+    if (!mkdtemp(directory))
+        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    home_ = directory;
+    Write(home_ / ".config/speech-dispatcher/speechd.conf", SpeechConfiguration);
+    Write(home_ / ".asoundrc", SoundConfiguration);
+    Write(home_ / "bin/pgrep", PgrepOfThisSession);
+    std::filesystem::permissions(home_ / "bin/pgrep", std::filesystem::perms::owner_all);
+
+    const char *path = std::getenv("PATH");
+    const std::vector<std::string> environment = WithVariables(
+        server.ClientEnvironment(),
+        {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
+         "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
+         "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
+         "PATH=" + (home_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin"),
+         "DBUS_SESSION_BUS_ADDRESS=" + bus.Address(), "XDG_RUNTIME_DIR=" + bus.RuntimeDirectory()});
+
+    // Started by the test rather than by Orca, which would leave it running
+    // a while after the test.
+    const std::filesystem::path socket =
+        std::filesystem::path(bus.RuntimeDirectory()) / "speech-dispatcher/speechd.sock";
+    speechDispatcher_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"speech-dispatcher", "--run-single", "--timeout", "0",
+                                 "--communication-method", "unix_socket", "--socket-path",
+                                 socket.string()},
+        environment);
+    if (!PollUntil([&] { return std::filesystem::exists(socket); }, StartTimeout))
+        throw std::runtime_error("speech-dispatcher did not get ready: " +
+                                 speechDispatcher_->Errors());
+
+    orca_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"setsid", "orca", "--debug-file", (home_ / "orca.debug").string()},
+        environment);
+    std::optional<std::string> ending;
+    const bool started = PollUntil(
+        [&] {
+            ending = orca_->WaitForExit(std::chrono::milliseconds(0));
+            if (ending)
+                return true;
+            for (const std::string &words : Said())
+                if (words == Started)
+                    return true;
+            return false;
+        },
+        StartTimeout);
+    if (!started || ending)
+        throw std::runtime_error("orca did not start (" + ending.value_or("no word in time") +
+                                 "), saying: " + orca_->Output() + orca_->Errors());
+}
+
+OrcaScreenReader::~OrcaScreenReader()
+{
+    orca_.reset();
+    speechDispatcher_.reset();
+    std::error_code error;
+    std::filesystem::remove_all(home_, error);
+}
+
+std::vector<std::string> OrcaScreenReader::Said() const
+{
+    std::ifstream file(home_ / "orca.debug");
+    std::stringstream whole;
+    whole << file.rdbuf();
+    const std::string text = whole.str();
+    // Only whole lines: Orca may be writing the last one.
+    std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
+
+    std::vector<std::string> said;
+    std::optional<std::string> entry;
+    for (std::string line; std::getline(lines, line);) {
+        if (entry && line.starts_with(Continuation)) {
+            entry->append(1, '\n').append(line, Continuation.size());
+            continue;
+        }
+        if (entry)
+            said.push_back(Words(*entry));
+        entry.reset();
+        if (const std::size_t start = line.find(SpeechOutput); start != std::string::npos)
+            entry = line.substr(start + SpeechOutput.size());
+    }
+    // The last entry may go on in lines not yet written.
+    return said;
+}

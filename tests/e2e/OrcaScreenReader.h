@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "PollUntil.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SessionBus;
+class XvfbServer;
+
+// The screen reader Orca, as Debian ships it, for one test: on the test's X
+// server and session bus, with a home of its own, speaking through a
+// speech-dispatcher of its own into a silent sound device. What it says is
+// read back from its debug file. Both stop, and the home goes, when this
+// object goes.
+class OrcaScreenReader {
+public:
+    static constexpr std::chrono::seconds StartTimeout{180};
+
+    // Starts it and returns once it has said that it is on.
+    OrcaScreenReader(const XvfbServer &server, const SessionBus &bus);
+    OrcaScreenReader(const OrcaScreenReader &) = delete;
+    OrcaScreenReader &operator=(const OrcaScreenReader &) = delete;
+    ~OrcaScreenReader();
+
+    // Everything it has handed to speech so far, one utterance an entry, in
+    // the order spoken; the lines of an utterance of several are joined
+    // with "\n".
+    std::vector<std::string> Said() const;
+
+    // Waits until an utterance from the given one on (an index into Said)
+    // passes the check, and returns it; nothing when the time is up.
+    template <typename Check>
+    std::optional<std::string> WaitToSay(Check check, std::chrono::milliseconds timeout,
+                                         std::size_t from = 0) const;
+
+    // What Orca wrote on its way, for a failure's message.
+    std::string Errors() const { return orca_->Errors(); }
+
+private:
+    std::filesystem::path home_;
+    std::unique_ptr<ChildProcess> speechDispatcher_;
+    std::unique_ptr<ChildProcess> orca_;
+};
+
+template <typename Check>
+std::optional<std::string>
+OrcaScreenReader::WaitToSay(Check check, std::chrono::milliseconds timeout, std::size_t from) const
+{
+    std::optional<std::string> found;
+    PollUntil(
+        [&] {
+            const std::vector<std::string> said = Said();
+            for (std::size_t i = from; i < said.size() && !found; ++i)
+                if (check(said[i]))
+                    found = said[i];
+            return found.has_value();
+        },
+        timeout);
+    return found;
+}

@@ -1,0 +1,231 @@
+// The game with the screen reader Orca on X11 under a real window manager,
+// as a blind player meets it: Orca speaks each customer's lines and the
+// player's own remarks as they enter the log, and the takings after a sale,
+// wherever the focus is; it speaks a report as it appears, quoting the
+// refused text once. None of it moves the focus. What counts is what Orca
+// says, read from its debug file.
+
+#include "AccessibleGame.h"
+#include "GameOnXvfb.h"
+#include "OrcaScreenReader.h"
+#include "Player.h"
+#include "SpokenGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace AccessibleGame;
+using namespace SpokenGame;
+
+// Orca ends a sentence it was given without a full stop with one.
+bool SaidAs(const std::string &spoken, const std::string &text)
+{
+    return spoken == text || spoken == text + ".";
+}
+
+class ScreenReaderTest : public GameOnXvfb {
+protected:
+    ScreenReaderTest()
+        : GameOnXvfb({.screen = XvfbServer::LargeScreen, .scaleFactor = {}, .windowManager = true})
+    {}
+
+    void SetUp() override
+    {
+        GameOnXvfb::SetUp();
+        bus_ = std::make_unique<SessionBus>();
+        orca_ = std::make_unique<OrcaScreenReader>(Server(), *bus_);
+        // As a player starts it: a screen reader that runs turns on the
+        // accessibility of the programs that start after it.
+        std::vector<std::string> variables;
+        for (const std::string &variable : bus_->ClientVariables())
+            if (!variable.starts_with("QT_LINUX_ACCESSIBILITY_ALWAYS_ON="))
+                variables.push_back(variable);
+        window_ = StartGame({}, variables);
+        ASSERT_TRUE(window_);
+        player_ = std::make_unique<Player>(Server(), *window_);
+        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
+            << "the game never showed itself to the screen reader";
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && orca_) {
+            std::cerr << "Orca said:\n";
+            for (const std::string &words : orca_->Said())
+                std::cerr << "  '" << words << "'\n";
+        }
+        GameOnXvfb::TearDown();
+    }
+
+    template <typename Check> std::vector<Accessible> Tree(Check check)
+    {
+        return TreeWhen(*bus_, Game().Pid(), check);
+    }
+
+    static bool Focused(const std::vector<Accessible> &tree, const std::string &name)
+    {
+        return std::any_of(tree.begin(), tree.end(), [&](const Accessible &accessible) {
+            return accessible.name == name && accessible.focused;
+        });
+    }
+
+    // Moves the focus to the control with the accessible name, as a screen
+    // reader can, and waits until it holds it.
+    void FocusOn(const std::string &name)
+    {
+        FocusAccessible(*bus_, Game().Pid(), name);
+        ASSERT_TRUE(Focused(Tree([&](const auto &now) { return Focused(now, name); }), name))
+            << name << " did not take the focus";
+    }
+
+    std::unique_ptr<SessionBus> bus_;
+    std::unique_ptr<OrcaScreenReader> orca_;
+    std::optional<X11Window> window_;
+    std::unique_ptr<Player> player_;
+};
+
+struct FocusCase {
+    const char *name;
+    // The accessible name of the control that holds the focus.
+    std::string control;
+};
+
+void PrintTo(const FocusCase &focus, std::ostream *out)
+{
+    *out << focus.name;
+}
+
+class VisitSpokenTest : public ScreenReaderTest, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(VisitSpokenTest, WhereverTheFocusIs)
+{
+    FocusOn(GetParam().control);
+    const std::optional<std::string> visit =
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+    ASSERT_TRUE(visit) << "no customer's visit was spoken";
+
+    std::vector<std::string> lines = NotifiedLines(*visit);
+    ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(lines));
+    lines.resize(4);
+    lines.push_back(" ");
+    const std::vector<Accessible> tree =
+        Tree([&](const auto &now) { return LogHolds(now, lines); });
+    EXPECT_TRUE(LogHolds(tree, lines)) << "the spoken lines are not the log's";
+    EXPECT_TRUE(Focused(tree, GetParam().control)) << "the focus moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, VisitSpokenTest,
+                         testing::Values(FocusCase{"Log", "대화창"},
+                                         FocusCase{"PriceField", PriceField},
+                                         FocusCase{"SpeechField", "할 말"}),
+                         [](const testing::TestParamInfo<FocusCase> &focus) {
+                             return std::string(focus.param.name);
+                         });
+
+// The captions' texts, found by what they describe.
+std::optional<std::string> Caption(const std::vector<Accessible> &tree,
+                                   const std::string &description)
+{
+    for (const Accessible &accessible : tree)
+        if (accessible.role == "label" && accessible.description == description)
+            return accessible.name;
+    return std::nullopt;
+}
+
+TEST_F(ScreenReaderTest, NamesTheTakingsAfterASale)
+{
+    FocusOn(PriceField);
+    const std::optional<std::string> sale = orca_->WaitToSay(IsSale, SaleTimeout);
+    ASSERT_TRUE(sale) << "no sale was spoken";
+    const std::vector<std::string> lines = NotifiedLines(*sale);
+    ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(lines));
+
+    // "수입:17000원 문구세트:2번": the income, and the units sold of the item
+    // that the customer asked for, as their captions show them.
+    const std::string &takings = lines.back();
+    const std::size_t blank = takings.find(' ');
+    ASSERT_NE(blank, std::string::npos) << takings;
+    const std::string income = takings.substr(0, blank);
+    std::string sold = takings.substr(blank + 1);
+    if (sold.ends_with("."))
+        sold.pop_back();
+    const std::string item = sold.substr(0, sold.find(':'));
+    EXPECT_NE(lines[0].find(item), std::string::npos)
+        << item << " is not what the customer asked for: " << lines[0];
+    const std::vector<Accessible> tree = Tree([&](const auto &now) {
+        return Caption(now, "수입") == income && Caption(now, item + " 판매 수") == sold;
+    });
+    EXPECT_EQ(Caption(tree, "수입"), income);
+    EXPECT_EQ(Caption(tree, item + " 판매 수"), sold);
+    EXPECT_TRUE(Focused(tree, PriceField)) << "the focus moved";
+}
+
+TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
+{
+    FocusOn("할 말");
+    player_->Type("안녕하세요 손님");
+    ASSERT_TRUE(Field(Tree([](const auto &now) {
+        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
+        return speech && speech->text == "안녕하세요 손님";
+    })));
+    FocusOn("말하기");
+    const std::size_t before = orca_->Said().size();
+    player_->Keys("space");
+
+    const auto remark = [](const std::string &words) {
+        const std::vector<std::string> lines = NotifiedLines(words);
+        return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
+            return SaidAs(line, "나:안녕하세요 손님");
+        });
+    };
+    EXPECT_TRUE(orca_->WaitToSay(remark, Timeout, before)) << "the remark was not spoken";
+    EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
+}
+
+TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
+{
+    FocusOn(PriceField);
+    player_->Keys("ctrl+a");
+    player_->Type("abc");
+    // The heading, then the message, quoting what the field holds.
+    const auto reportAt = [](const std::vector<std::string> &said, std::size_t i) {
+        return said[i] == ReportHeading() && i + 1 < said.size() && said[i + 1] == Refusal("abc");
+    };
+    const auto reportSpoken = [&] {
+        const std::vector<std::string> said = orca_->Said();
+        for (std::size_t i = 0; i < said.size(); ++i)
+            if (reportAt(said, i))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PollUntil(reportSpoken, Timeout)) << "the report was not spoken";
+
+    // Typing goes on into the field; the report quotes the longer text
+    // without being spoken again, and goes once the price is mended.
+    player_->Type("def");
+    std::vector<Accessible> tree =
+        Tree([](const auto &now) { return ReportQuotes(now, "abcdef"); });
+    EXPECT_TRUE(ReportQuotes(tree, "abcdef"));
+    EXPECT_TRUE(Focused(tree, PriceField)) << "the report took the focus";
+    EXPECT_EQ(Field(tree).value_or(Accessible{}).text, "abcdef");
+    player_->Keys("ctrl+a");
+    player_->Type("7000");
+    tree = Tree([](const auto &now) { return !Report(now) && Field(now)->text == "7000"; });
+    EXPECT_FALSE(Report(tree)) << "a mended price left the report open";
+
+    // Orca speaks in the order things happen: once it has spoken a visit
+    // after the report closed, it has said all it had to say of the report.
+    ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()));
+    const std::vector<std::string> said = orca_->Said();
+    EXPECT_EQ(std::count(said.begin(), said.end(), ReportHeading()), 1);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "AccessibleGame.h"
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What Orca says of the game, as the screen-reader tests look for it.
+namespace SpokenGame {
+
+// A customer comes about once in five seconds, and buys once in three
+// visits: a minute or more without either is rare, three are not met.
+constexpr std::chrono::seconds VisitTimeout{180};
+constexpr std::chrono::seconds SaleTimeout{300};
+
+// Orca's words for a notification that starts to show: its role, then
+// what it says.
+inline constexpr std::string_view Notification = "notification ";
+// A customer's request, the first line of a visit.
+inline constexpr std::string_view Request = "손님:저기요, ";
+inline constexpr std::string_view Purchase = "손님:살게요!";
+
+// The lines of a notification that Orca spoke; none for other words.
+inline std::vector<std::string> NotifiedLines(const std::string &words)
+{
+    std::vector<std::string> lines;
+    if (!words.starts_with(Notification))
+        return lines;
+    std::istringstream text(words.substr(Notification.size()));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+inline bool IsVisit(const std::string &words)
+{
+    const std::vector<std::string> lines = NotifiedLines(words);
+    return !lines.empty() && lines.front().starts_with(Request);
+}
+
+inline bool IsSale(const std::string &words)
+{
+    const std::vector<std::string> lines = NotifiedLines(words);
+    return IsVisit(words) && lines.size() > 2 && lines[2] == Purchase;
+}
+
+// The report's first words: the role and the game's name.
+inline std::string ReportHeading()
+{
+    return std::string(Notification) + AccessibleGame::Title + ".";
+}
+
+// Checks the lines of one customer's visit as Orca spoke them: the request,
+// the quote, the decision and the closing remark, and after a sale the
+// takings; the separator is not spoken.
+inline void ExpectVisitLines(const std::vector<std::string> &lines)
+{
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].starts_with(Request) && lines[0].ends_with("를 사고 싶은데..."))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("나:아, 그거요? ") && lines[1].ends_with("원입니다."))
+        << lines[1];
+    EXPECT_TRUE(lines[2] == Purchase || lines[2] == "손님:안 사요") << lines[2];
+    EXPECT_EQ(lines[3], "나:다른 손님은 언제 올까...");
+    EXPECT_EQ(lines.size(), lines[2] == Purchase ? 5u : 4u);
+}
+
+// The log's text holds the lines, one after the other, each on a line of
+// its own.
+inline bool LogHolds(const std::vector<Accessible> &tree, const std::vector<std::string> &lines)
+{
+    const std::optional<Accessible> log = FindAccessible(tree, "text", "대화창");
+    std::string joined;
+    for (const std::string &line : lines)
+        joined += line + "\n";
+    return log && log->text.find("\n" + joined) != std::string::npos;
+}
+
+} // namespace SpokenGame
