@@ -141,3 +141,11 @@ std::vector<std::string> OrcaScreenReader::Said() const
     // The last entry may go on in lines not yet written.
     return said;
 }
+
+std::string OrcaScreenReader::Transcript() const
+{
+    std::string transcript;
+    for (const std::string &words : Said())
+        transcript += "  '" + words + "'\n";
+    return transcript;
+}

@@ -39,8 +39,8 @@ public:
     std::optional<std::string> WaitToSay(Check check, std::chrono::milliseconds timeout,
                                          std::size_t from = 0) const;
 
-    // What Orca wrote on its way, for a failure's message.
-    std::string Errors() const { return orca_->Errors(); }
+    // All it said, an utterance a line, for a failure's message.
+    std::string Transcript() const;
 
 private:
     std::filesystem::path home_;

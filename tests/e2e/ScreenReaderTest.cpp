@@ -42,13 +42,7 @@ protected:
         GameOnXvfb::SetUp();
         bus_ = std::make_unique<SessionBus>();
         orca_ = std::make_unique<OrcaScreenReader>(Server(), *bus_);
-        // As a player starts it: a screen reader that runs turns on the
-        // accessibility of the programs that start after it.
-        std::vector<std::string> variables;
-        for (const std::string &variable : bus_->ClientVariables())
-            if (!variable.starts_with("QT_LINUX_ACCESSIBILITY_ALWAYS_ON="))
-                variables.push_back(variable);
-        window_ = StartGame({}, variables);
+        window_ = StartGame({}, bus_->PlayerVariables());
         ASSERT_TRUE(window_);
         player_ = std::make_unique<Player>(Server(), *window_);
         ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
@@ -57,11 +51,8 @@ protected:
 
     void TearDown() override
     {
-        if (HasFailure() && orca_) {
-            std::cerr << "Orca said:\n";
-            for (const std::string &words : orca_->Said())
-                std::cerr << "  '" << words << "'\n";
-        }
+        if (HasFailure() && orca_)
+            std::cerr << "Orca said:\n" << orca_->Transcript();
         GameOnXvfb::TearDown();
     }
 
@@ -195,18 +186,8 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
     FocusOn(PriceField);
     player_->Keys("ctrl+a");
     player_->Type("abc");
-    // The heading, then the message, quoting what the field holds.
-    const auto reportAt = [](const std::vector<std::string> &said, std::size_t i) {
-        return said[i] == ReportHeading() && i + 1 < said.size() && said[i + 1] == Refusal("abc");
-    };
-    const auto reportSpoken = [&] {
-        const std::vector<std::string> said = orca_->Said();
-        for (std::size_t i = 0; i < said.size(); ++i)
-            if (reportAt(said, i))
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(PollUntil(reportSpoken, Timeout)) << "the report was not spoken";
+    ASSERT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, Timeout))
+        << "the report was not spoken";
 
     // Typing goes on into the field; the report quotes the longer text
     // without being spoken again, and goes once the price is mended.

@@ -70,6 +70,12 @@ SessionBus::~SessionBus()
 
 std::vector<std::string> SessionBus::ClientVariables() const
 {
-    return {"DBUS_SESSION_BUS_ADDRESS=" + address_, "XDG_RUNTIME_DIR=" + runtimeDirectory_,
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    std::vector<std::string> variables = PlayerVariables();
+    variables.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    return variables;
+}
+
+std::vector<std::string> SessionBus::PlayerVariables() const
+{
+    return {"DBUS_SESSION_BUS_ADDRESS=" + address_, "XDG_RUNTIME_DIR=" + runtimeDirectory_};
 }

@@ -24,6 +24,9 @@ public:
     // The variables that put a program on this bus with its accessibility
     // on, as if a screen reader were running.
     std::vector<std::string> ClientVariables() const;
+    // The variables that put a program on this bus as a player starts it:
+    // its accessibility is on while a screen reader runs.
+    std::vector<std::string> PlayerVariables() const;
 
 private:
     std::string runtimeDirectory_;

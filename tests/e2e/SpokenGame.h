@@ -53,6 +53,16 @@ inline std::string ReportHeading()
     return std::string(Notification) + AccessibleGame::Title + ".";
 }
 
+// Whether Orca spoke the report of the refused text as it appeared: the
+// heading, then the message.
+inline bool ReportSpoken(const std::vector<std::string> &said, const std::string &text)
+{
+    for (std::size_t i = 0; i + 1 < said.size(); ++i)
+        if (said[i] == ReportHeading() && said[i + 1] == AccessibleGame::Refusal(text))
+            return true;
+    return false;
+}
+
 // Checks the lines of one customer's visit as Orca spoke them: the request,
 // the quote, the decision and the closing remark, and after a sale the
 // takings; the separator is not spoken.

@@ -4,14 +4,7 @@
 // reach it with Tab and dismiss it; a mended price closes it.
 
 #include "AccessibleGame.h"
-#include "ChildProcess.h"
-#include "Environment.h"
-#include "WestonCompositor.h"
-#include "X11Window.h"
-#include "XDisplaySession.h"
-#include "XQueries.h"
-#include "XTestInput.h"
-#include "XvfbServer.h"
+#include "GameOnWeston.h"
 
 #include <gtest/gtest.h>
 
@@ -25,76 +18,7 @@ namespace {
 
 using namespace AccessibleGame;
 
-class WaylandReportTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        server_ = std::make_unique<XvfbServer>();
-        bus_ = std::make_unique<SessionBus>();
-        weston_ = std::make_unique<WestonCompositor>(*server_, bus_->RuntimeDirectory());
-        session_ = std::make_unique<XDisplaySession>(server_->DisplayName());
-        ASSERT_TRUE(PollUntil(
-            [&] {
-                return (output_ = session_->FindWindow(WestonCompositor::OutputTitle)).has_value();
-            },
-            Timeout))
-            << "weston showed no output window";
-        connection_ = std::make_unique<XConnection>(server_->DisplayName());
-        input_ = std::make_unique<XTestInput>(connection_->Display());
-
-        // The keys sent through XTEST go to weston's window, and from there
-        // to the client that weston gives the keyboard to. Weston holds the
-        // keyboard before the game maps, so that its shell hands the keys to
-        // the game's new window as it activates it.
-        GiveKeyboardFocus(server_->DisplayName(), output_->Id());
-        ASSERT_TRUE(PollUntil(
-            [&] { return KeyboardFocus(server_->DisplayName()) == output_->Id(); }, Timeout))
-            << "weston's window does not get the keys";
-
-        std::vector<std::string> variables = bus_->ClientVariables();
-        for (const std::string &variable : weston_->ClientVariables())
-            variables.push_back(variable);
-        game_ =
-            std::make_unique<ChildProcess>(std::vector<std::string>{MOROBIN_BINARY},
-                                           WithVariables(server_->ClientEnvironment(), variables));
-        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
-            << "the game never showed itself to the screen reader";
-
-        ASSERT_TRUE(Field(FocusAccessible(*bus_, game_->Pid(), PriceField)));
-        const std::vector<Accessible> focused =
-            Tree([](const auto &now) { return Field(now) && Field(now)->focused; });
-        ASSERT_TRUE(Field(focused) && Field(focused)->focused)
-            << "weston never gave the game's window the keys";
-    }
-
-    template <typename Check> std::vector<Accessible> Tree(Check check)
-    {
-        return TreeWhen(*bus_, game_->Pid(), check);
-    }
-
-    static bool FieldHolds(const std::vector<Accessible> &tree, const std::string &text)
-    {
-        return Field(tree) && Field(tree)->text == text;
-    }
-
-    // Types into the focused price field, in place of what it holds.
-    void TypeOver(const std::string &text)
-    {
-        input_->Keys("ctrl+a");
-        input_->Type(text);
-        ASSERT_TRUE(FieldHolds(Tree([&](const auto &now) { return FieldHolds(now, text); }), text))
-            << "the field does not hold what was typed";
-    }
-
-    std::unique_ptr<XvfbServer> server_;
-    std::unique_ptr<SessionBus> bus_;
-    std::unique_ptr<WestonCompositor> weston_;
-    std::unique_ptr<XDisplaySession> session_;
-    std::optional<X11Window> output_;
-    std::unique_ptr<XConnection> connection_;
-    std::unique_ptr<XTestInput> input_;
-    std::unique_ptr<ChildProcess> game_;
-};
+using WaylandReportTest = GameOnWeston;
 
 TEST_F(WaylandReportTest, NeverKeepsAKeyFromTheField)
 {
