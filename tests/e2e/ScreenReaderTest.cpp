@@ -159,6 +159,51 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASale)
     EXPECT_TRUE(Focused(tree, PriceField)) << "the focus moved";
 }
 
+// Orca's flat review reads the window as it shows, line by line, from
+// where the focus is: on its desktop layout, with Num Lock off, the
+// keypad's 8 (KP_Up to X) reads this line and 7 (KP_Home) the one above.
+// It moves neither the focus nor the caret, so the player goes on typing
+// afterwards.
+TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
+{
+    FocusOn(PriceField);
+    const std::vector<Accessible> before = Tree([](const auto &now) {
+        return Caption(now, "수입") == std::optional<std::string>("수입:0원");
+    });
+    std::vector<std::string> captions;
+    for (const char *description :
+         {"수입", "책 판매 수", "문구세트 판매 수", "USB지우개 판매 수", "뽑기 판매 수"})
+        captions.push_back(Caption(before, description).value_or("no caption"));
+    ASSERT_EQ(captions.front(), "수입:0원");
+
+    // A line is what Orca says after the key other than its echo of it
+    // and the customers who come meanwhile.
+    const auto reviewed = [](const std::string &words) {
+        return !words.starts_with(Notification) && words != "num lock on" &&
+               !(words.size() == 2 && words[1] == ' ');
+    };
+    std::vector<std::string> lines;
+    const auto heard = [&](const std::string &caption) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string &line) {
+            return line.find(caption) != std::string::npos;
+        });
+    };
+    for (const char *key = "KP_Up"; lines.size() < 30 && !heard(captions.front());
+         key = "KP_Home") {
+        const std::size_t from = orca_->Said().size();
+        player_->Keys(key);
+        const std::optional<std::string> line = orca_->WaitToSay(reviewed, Timeout, from);
+        ASSERT_TRUE(line) << "flat review said nothing for " << key;
+        lines.push_back(*line);
+    }
+    for (const std::string &caption : captions)
+        EXPECT_TRUE(heard(caption)) << caption << " was not read";
+
+    const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
+    EXPECT_TRUE(Focused(after, PriceField)) << "the review moved the focus";
+    EXPECT_EQ(Field(after).value_or(Accessible{}).text, "7000") << "the review typed";
+}
+
 TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
 {
     FocusOn("할 말");
