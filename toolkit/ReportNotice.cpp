@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,7 +80,18 @@ void ReportNotice::Centre()
     }
     // A window is placed by its frame, which the window manager adds.
     const QRect frame = frameGeometry();
+    centredFrame_ = frame.size();
     move(owner->frameGeometry().center() - (frame.center() - frame.topLeft()));
+}
+
+void ReportNotice::moveEvent(QMoveEvent *event)
+{
+    QFrame::moveEvent(event);
+    // The window manager frames the window once it is shown, after it was
+    // centred as if it had no frame. A window the player moves keeps its
+    // frame, and its place.
+    if (centred_ && isWindow() && frameGeometry().size() != centredFrame_)
+        Centre();
 }
 
 bool ReportNotice::eventFilter(QObject *watched, QEvent *event)

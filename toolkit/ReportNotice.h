@@ -34,10 +34,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void Centre();
 
     QLabel *text_;
     bool centred_ = false;
+    // The size of the frame around the window when it was last centred.
+    QSize centredFrame_;
 };

@@ -39,16 +39,23 @@ void Write(const std::filesystem::path &path, const char *text)
     std::ofstream(path) << text;
 }
 
-// An entry's words, from after the opening quote to the closing one, which
-// Orca follows with the voice it used.
+// Whether an entry's last line ends it: Orca follows the closing quote with
+// the voice it used, or a list of them.
+bool Ended(const std::string &entry)
+{
+    return entry.ends_with("}") || entry.ends_with("}]");
+}
+
+// An entry's words, from after the opening quote to the closing one.
 std::string Words(std::string entry)
 {
-    const std::size_t voice = entry.rfind('{');
-    if (voice != std::string::npos && entry.back() == '}')
-        entry.erase(voice);
-    while (!entry.empty() && entry.back() == ' ')
+    if (entry.ends_with("]"))
+        entry.erase(entry.rfind('['));
+    if (entry.ends_with("}"))
+        entry.erase(entry.rfind('{'));
+    while (entry.ends_with(" "))
         entry.pop_back();
-    if (!entry.empty() && entry.back() == '\'')
+    if (entry.ends_with("'"))
         entry.pop_back();
     return entry;
 }
@@ -139,6 +146,8 @@ std::vector<std::string> OrcaScreenReader::Said() const
             entry = line.substr(start + SpeechOutput.size());
     }
     // The last entry may go on in lines not yet written.
+    if (entry && Ended(*entry))
+        said.push_back(Words(*entry));
     return said;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -101,11 +102,23 @@ TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
     EXPECT_TRUE(PollUntil([&] { return Reports().empty(); }, Timeout));
 }
 
-TEST_F(ReportTest, GrowsWithItsMessage)
+// Whether the report stands in the middle of the game's window, frames
+// and all, within a few pixels of rounding.
+bool Centred(const std::string &display, unsigned long report, unsigned long game)
+{
+    const auto [reportX, reportY] = FrameCentre(display, report);
+    const auto [gameX, gameY] = FrameCentre(display, game);
+    return std::abs(reportX - gameX) <= 2 && std::abs(reportY - gameY) <= 2;
+}
+
+TEST_F(ReportTest, GrowsWithItsMessageAndStaysCentred)
 {
     TypeOverThePrice("o");
     ASSERT_TRUE(PollUntil([&] { return Reports().size() == 1; }, Timeout));
     const int shortHeight = WindowSize(Server().DisplayName(), Reports().front()).second;
+    EXPECT_TRUE(PollUntil(
+        [&] { return Centred(Server().DisplayName(), Reports().front(), window_->Id()); }, Timeout))
+        << "the report did not open over the middle of the game";
 
     player_->Type("ops, seven thousand");
     EXPECT_TRUE(PollUntil(
@@ -116,6 +129,14 @@ TEST_F(ReportTest, GrowsWithItsMessage)
         },
         Timeout))
         << "the report kept its height of " << shortHeight << " for a longer message";
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            const std::vector<unsigned long> reports = Reports();
+            return reports.size() == 1 &&
+                   Centred(Server().DisplayName(), reports.front(), window_->Id());
+        },
+        Timeout))
+        << "the grown report left the middle of the game";
     const std::vector<Accessible> tree =
         Tree([](const auto &now) { return ReportQuotes(now, "oops, seven thousand"); });
     EXPECT_TRUE(ReportQuotes(tree, "oops, seven thousand"));

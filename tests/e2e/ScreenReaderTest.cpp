@@ -176,25 +176,32 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
         captions.push_back(Caption(before, description).value_or("no caption"));
     ASSERT_EQ(captions.front(), "수입:0원");
 
-    // A line is what Orca says after the key other than its echo of it
-    // and the customers who come meanwhile.
-    const auto reviewed = [](const std::string &words) {
-        return !words.starts_with(Notification) && words != "num lock on" &&
-               !(words.size() == 2 && words[1] == ' ');
+    // The lines are what Orca says after the first key, other than its echo
+    // of the keys and the customers who come meanwhile.
+    const std::size_t start = orca_->Said().size();
+    const auto lines = [&] {
+        std::vector<std::string> reviewed;
+        const std::vector<std::string> said = orca_->Said();
+        for (std::size_t i = start; i < said.size(); ++i)
+            if (!said[i].starts_with(Notification) && said[i] != "num lock on" &&
+                !(said[i].size() == 2 && said[i][1] == ' '))
+                reviewed.push_back(said[i]);
+        return reviewed;
     };
-    std::vector<std::string> lines;
     const auto heard = [&](const std::string &caption) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string &line) {
+        const std::vector<std::string> reviewed = lines();
+        return std::any_of(reviewed.begin(), reviewed.end(), [&](const std::string &line) {
             return line.find(caption) != std::string::npos;
         });
     };
-    for (const char *key = "KP_Up"; lines.size() < 30 && !heard(captions.front());
+    // Keypad 8 for the field's line, then 7 for each line above it, until
+    // the income's; each key once Orca has read the line of the last.
+    for (const char *key = "KP_Up"; lines().size() < 40 && !heard(captions.front());
          key = "KP_Home") {
-        const std::size_t from = orca_->Said().size();
+        const std::size_t read = lines().size();
         player_->Keys(key);
-        const std::optional<std::string> line = orca_->WaitToSay(reviewed, Timeout, from);
-        ASSERT_TRUE(line) << "flat review said nothing for " << key;
-        lines.push_back(*line);
+        ASSERT_TRUE(PollUntil([&] { return lines().size() > read; }, Timeout))
+            << "flat review said nothing for " << key;
     }
     for (const std::string &caption : captions)
         EXPECT_TRUE(heard(caption)) << caption << " was not read";

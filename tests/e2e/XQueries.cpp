@@ -71,6 +71,17 @@ std::pair<int, int> WindowSize(const std::string &displayName, unsigned long win
     return X11Window(display.get(), window).ClientSize();
 }
 
+std::pair<int, int> FrameCentre(const std::string &displayName, unsigned long window)
+{
+    const Connection display = Open(displayName);
+    const X11Window shown(display.get(), window);
+    const auto [x, y] = shown.Position();
+    const auto [width, height] = shown.ClientSize();
+    const X11Window::Frame frame = shown.FrameExtents();
+    return {x - frame.left + (frame.left + width + frame.right) / 2,
+            y - frame.top + (frame.top + height + frame.bottom) / 2};
+}
+
 XConnection::XConnection(const std::string &displayName)
     : display_(XOpenDisplay(displayName.c_str()))
 {

@@ -44,3 +44,7 @@ private:
 
 // The size of the window.
 std::pair<int, int> WindowSize(const std::string &displayName, unsigned long window);
+
+// The middle of the window with the frame that a window manager put around
+// it, on the screen.
+std::pair<int, int> FrameCentre(const std::string &displayName, unsigned long window);
