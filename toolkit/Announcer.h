@@ -18,9 +18,6 @@ public:
 
     void Say(const QString &text);
 
-    // What the screen reader was last given to speak.
-    QString Announced() const { return accessibleName(); }
-
 private:
     explicit Announcer(QWidget *window);
     void Announce();

@@ -3,6 +3,7 @@
 #include "ShownAnnouncements.h"
 #include "WaitUntil.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ TEST_F(AnnouncerTest, SaysWhatOnePassOfTheLoopGivesAsOneNotification)
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&announcer);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Notification);
-    EXPECT_EQ(announcer.Announced(), QStringLiteral("손님:저기요\n나:네"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("손님:저기요\n나:네"));
 }
 
 TEST_F(AnnouncerTest, ShowsItselfAnewForEachAnnouncement)
