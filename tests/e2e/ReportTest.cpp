@@ -125,7 +125,7 @@ TEST_F(ReportTest, GrowsWithItsMessage)
 
 struct DismissKey {
     const char *name;
-    // As xdotool names it.
+    // As Xlib names the key (XStringToKeysym).
     const char *key;
 };
 

@@ -119,7 +119,7 @@ TEST_F(WaylandReportTest, NeverKeepsAKeyFromTheField)
 
 struct DismissKey {
     const char *name;
-    // As xdotool names it.
+    // As Xlib names the key (XStringToKeysym).
     const char *key;
 };
 
