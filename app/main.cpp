@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
+#include "app/PaintThreads.h"
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
 
@@ -21,6 +22,7 @@ int main()
     // Qt's own connection is open now.
     display.reset();
     NameTheApplication();
+    KeepPaintingToOneThread();
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();

@@ -1,15 +1,16 @@
 #include "RatioReporter.h"
 
+#include "app/PaintThreads.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>
 
-// The benchmarks share one application object and one catalogue, as the
-// game does, and need no display: unless told otherwise they draw on Qt's
-// offscreen platform, on the tests' large screen, where the whole window
-// fits and so is painted whole (the offscreen platform's own screen is
-// smaller than the window, which is then fitted onto it).
+// The benchmarks share one application object and one catalogue, and paint
+// with one helper thread, as the game does, and need no display: unless told otherwise they draw on
+// Qt's offscreen platform, on the tests' large screen, where the whole window fits and so is
+// painted whole (the offscreen platform's own screen is smaller than the window, which is then
+// fitted onto it).
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MOROBIN_OFFSCREEN_SCREEN);
     TApplication application;
     application.Initialize();
+    KeepPaintingToOneThread();
     Unit1Initialization();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

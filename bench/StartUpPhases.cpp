@@ -16,6 +16,7 @@
 #include "BaselineWindow.h"
 
 #include "app/ApplicationIdentity.h"
+#include "app/PaintThreads.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -97,6 +98,7 @@ int StartGame(const PhaseClock &clock)
     clock.Ended("main");
     TApplication application;
     NameTheApplication();
+    KeepPaintingToOneThread();
     Unit1Initialization();
     Application->Initialize();
     clock.Ended("application");

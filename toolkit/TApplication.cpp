@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
-#include <QThreadPool>
 
 #include <chrono>
 #include <cstdio>
@@ -62,16 +61,6 @@ std::string MessageOf(std::exception_ptr error)
     }
 }
 
-// Qt's raster engine cuts a fill of a hundred rows or more into strips and
-// hands each to the global thread pool, waking a thread for it. In the game
-// such a fill is the gradient of the log's scroll bar when the log grows, a
-// few times a minute: waking a dozen threads for it costs more than drawing
-// it does. One thread takes the strips in turn.
-void KeepPaintingToOneThread()
-{
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-}
-
 } // namespace
 
 TApplication::TApplication()
@@ -83,7 +72,6 @@ TApplication::TApplication()
           SteadyClock))
 {
     Application = this;
-    KeepPaintingToOneThread();
 }
 
 TApplication::~TApplication()

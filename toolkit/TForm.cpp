@@ -3,8 +3,6 @@
 #include "toolkit/DesignProperties.h"
 #include "toolkit/WindowPlacement.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -25,11 +23,6 @@ constexpr QMargins DesignedFrame(8, 31, 8, 8);
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
-
-TForm::~TForm()
-{
-    ReturnApplicationFont();
-}
 
 int TForm::fontHeight() const
 {
@@ -85,41 +78,9 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !placed_) {
         placed_ = true;
-        ReturnApplicationFont();
         FitOnScreen();
     }
     QWidget::setVisible(visible);
-}
-
-void TForm::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !placed_)
-        LendFontToApplication();
-}
-
-// Some controls lay out a text of their own in the application's font while
-// they are being created, before they take the form's: a multi-line text box
-// lays out the empty document it starts with. With the form's font standing
-// in for the application's until the form is shown, that layout uses a font
-// that the controls load anyway, rather than loading one more that nothing
-// shows. The controls' fonts come out the same, since they take every
-// attribute that the design leaves open from the application's own font,
-// which the design font is made of.
-void TForm::LendFontToApplication()
-{
-    if (!applicationFont_)
-        applicationFont_ = QApplication::font();
-    QApplication::setFont(font());
-}
-
-// The reports of errors and any other window keep the application's own font.
-void TForm::ReturnApplicationFont()
-{
-    if (!applicationFont_)
-        return;
-    QApplication::setFont(*applicationFont_);
-    applicationFont_.reset();
 }
 
 void TForm::FitOnScreen()

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QWidget>
-
-#include <optional>
 
 // A top-level window as the design describes it: placed where the design
 // says, with a colour and a font of its own that its controls inherit. It
@@ -18,7 +15,6 @@ class TForm : public QWidget {
 
 public:
     explicit TForm(QWidget *parent = nullptr);
-    ~TForm() override;
 
     void setPosition(const QPoint &position) { move(position); }
     int fontHeight() const;
@@ -31,19 +27,11 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void FitOnScreen();
     void UseInstalledFamily();
-    void LendFontToApplication();
-    void ReturnApplicationFont();
 
     QString iconFile_;
     // Once shown, the window stays wherever the player puts it.
     bool placed_ = false;
-    // The application's own font, while the form's design font stands in for
-    // it (see LendFontToApplication).
-    std::optional<QFont> applicationFont_;
 };

@@ -2,9 +2,7 @@
 
 #include "toolkit/DesignProperties.h"
 
-#include <QAnyStringView>
 #include <QEvent>
-#include <QUtf8StringView>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -15,23 +13,13 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 
 void TLabel::setCaption(const QString &caption)
 {
-    if (caption == text())
-        return;
-    Show(caption);
+    QLabel::setText(caption);
+    adjustSize();
 }
 
 void TLabel::SetCaptionUtf8(std::string_view caption)
 {
-    const QUtf8StringView utf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    if (QAnyStringView::equal(text(), utf8))
-        return;
-    Show(utf8.toString());
-}
-
-void TLabel::Show(const QString &caption)
-{
-    QLabel::setText(caption);
-    adjustSize();
+    setCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 int TLabel::fontHeight() const

@@ -5,12 +5,7 @@
 #include <string_view>
 
 // A static text that sizes itself to its caption on one line, keeping its
-// top-left corner, so a caption grows and shrinks to the right. A caption in
-// UTF-8 is compared with the text shown, character by character, without
-// converting or allocating, which counts for a caption rewritten a hundred
-// times a second; the label keeps no copy of its own, which QLabel's other
-// ways of changing the text (clear, setNum, setText through a QLabel) would
-// leave behind.
+// top-left corner, so a caption grows and shrinks to the right.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ text WRITE setCaption)
@@ -20,7 +15,8 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    // Both relay out and repaint only when the text changes.
+    // Both write the caption and size the label to it; QLabel relays out
+    // and repaints only when the text changes.
     void setCaption(const QString &caption);
     void SetCaptionUtf8(std::string_view caption);
     // QLabel's own setter would not resize the label.
@@ -32,7 +28,4 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-
-private:
-    void Show(const QString &caption);
 };

@@ -1,9 +1,7 @@
 #include "toolkit/TMemo.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QRegion>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
@@ -126,27 +124,13 @@ void TMemo::AppendLine(const QString &line)
 
     QTextCursor end(text);
     end.movePosition(QTextCursor::End);
-    const QTextBlock changed = text->lastBlock();
-    QAbstractTextDocumentLayout *layout = text->documentLayout();
-    {
-        // A document that gains a line has its layout ask for all of the
-        // visible text to be repainted, though only the lines from the last
-        // one down change; the scroll to the end moves the pixels of the
-        // others. So the layout is heard only for the new size, which the
-        // scroll bar follows, and the changed lines are repainted below.
-        const QSignalBlocker quiet(layout);
-        // The program's lines are not the player's edits to undo, and
-        // keeping them on the undo stack would grow it for as long as the
-        // game runs.
-        text->setUndoRedoEnabled(false);
-        end.insertText(added);
-        text->setUndoRedoEnabled(true);
-    }
-    emit layout->documentSizeChanged(layout->documentSize());
+    // Turning the undo off empties the document's undo stack: Qt has no way
+    // to add text outside the history and keep it, and a line kept on it
+    // would be the first thing the player's Ctrl+Z took back.
+    text->setUndoRedoEnabled(false);
+    end.insertText(added);
+    text->setUndoRedoEnabled(true);
 
     setTextCursor(end);
     ensureCursorVisible();
-    const int top =
-        static_cast<int>(blockBoundingGeometry(changed).translated(contentOffset()).top());
-    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
 }

@@ -5,17 +5,12 @@
 #include "ui/SpokenTakings.h"
 
 #include "shop/Catalogue.h"
-#include "shop/RefreshStatus.h"
 #include "shop/VisitCustomer.h"
 #include "toolkit/TApplication.h"
 
-#include <array>
-
 QPointer<TForm1> Form1;
 
-TForm1::TForm1(QWidget *owner)
-    : TForm(owner), priceTexts_(SetUpDesign()),
-      shownCaptions_({Label4, Label8, Label9, Label10, Label11})
+TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
 {
     Timer1 = new TTimer(
         1, [this] { Timer1Timer(Timer1); }, this);
@@ -24,10 +19,10 @@ TForm1::TForm1(QWidget *owner)
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
 }
 
-std::array<QLineEdit *, ItemCount> TForm1::SetUpDesign()
+StatusRefresh::Controls TForm1::SetUpDesign()
 {
     setupUi(this);
-    return {Edit1, Edit2, Edit3, Edit4};
+    return {{Edit1, Edit2, Edit3, Edit4}, {Label4, Label8, Label9, Label10, Label11}};
 }
 
 void TForm1::Button1Click(QObject *)
@@ -47,7 +42,7 @@ void TForm1::Timer2Timer(QObject *)
 
 void TForm1::Timer1Timer(QObject *)
 {
-    shownCaptions_.Show(RefreshStatus(ShopState, priceTexts_.Views()));
+    statusRefresh_.Run(ShopState);
 }
 
 void Unit1Initialization()

@@ -2,8 +2,7 @@
 
 #include "ui_Unit1.h"
 
-#include "ui/PriceTexts.h"
-#include "ui/ShownCaptions.h"
+#include "ui/StatusRefresh.h"
 
 #include "toolkit/TForm.h"
 #include "toolkit/TTimer.h"
@@ -27,12 +26,11 @@ public:
     TTimer *Timer2 = nullptr;
 
 private:
-    // Builds the controls from the design, and names the price fields, whose
-    // texts the block below keeps.
-    std::array<QLineEdit *, ItemCount> SetUpDesign();
+    // Builds the controls from the design, and names those that the refresh
+    // reads and writes.
+    StatusRefresh::Controls SetUpDesign();
 
-    PriceTexts priceTexts_;
-    ShownCaptions shownCaptions_;
+    StatusRefresh statusRefresh_;
 };
 
 // The main window, once the application object has created it, and empty

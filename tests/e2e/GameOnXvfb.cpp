@@ -46,6 +46,16 @@ std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &a
     return window;
 }
 
+WindowImage GameOnXvfb::CapturePainted(const X11Window &window)
+{
+    WindowImage image = CaptureWhen(window, [](const WindowImage &shown) {
+        return shown.ColoursIn(0, 0, shown.Width(), shown.Height()).size() > 4;
+    });
+    EXPECT_GT(image.ColoursIn(0, 0, image.Width(), image.Height()).size(), 4u)
+        << "the window did not paint itself in time";
+    return image;
+}
+
 void GameOnXvfb::TearDown()
 {
     if (HasFailure() && game_) {

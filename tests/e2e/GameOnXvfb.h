@@ -58,8 +58,14 @@ protected:
     WindowImage CaptureWhen(const X11Window &window, Check check,
                             std::chrono::milliseconds timeout = WindowTimeout);
 
+    // Polls the window's image until the window has painted itself (it shows
+    // more than the few colours of a window not yet painted), whatever the
+    // design holds, and returns it: a check of the design's pixels made on it
+    // fails at once where they differ, not after a timeout.
+    WindowImage CapturePainted(const X11Window &window);
+
     // The test's own X server: its ClientEnvironment() starts other clients
-    // (xdotool) on the game's display.
+    // (the clipboard's, the window manager) on the game's display.
     XvfbServer &Server() { return *server_; }
     // The game started by StartGame.
     ChildProcess &Game() { return *game_; }

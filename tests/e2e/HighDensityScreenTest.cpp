@@ -83,10 +83,7 @@ TEST_F(HighDensityScreenTest, DrawsTheSkyTheSignAndTheFloorAtTwiceTheirCoordinat
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
 
-    const WindowImage image = CaptureWhen(
-        *window, [](const WindowImage &shown) { return ScaledSceneMismatches(shown).empty(); });
-
-    EXPECT_EQ(ScaledSceneMismatches(image), std::vector<std::string>{});
+    EXPECT_EQ(ScaledSceneMismatches(CapturePainted(*window)), std::vector<std::string>{});
 }
 
 // What differs from the scaled sign text and picture, one line per area;
@@ -121,11 +118,8 @@ TEST_F(HighDensityScreenTest, ScalesTheSignTextThePictureAndTheHatchAlike)
 {
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
-    // The picture is decoded at its first paint, and a window not yet painted
-    // is black: only the whole scene shows that the painting is done.
-    const WindowImage image = CaptureWhen(*window, [](const WindowImage &shown) {
-        return ScaledSceneMismatches(shown).empty() && ScaledContentMismatches(shown).empty();
-    });
+    // The picture is decoded and drawn in the window's first paint.
+    const WindowImage image = CapturePainted(*window);
 
     EXPECT_EQ(ScaledSceneMismatches(image), std::vector<std::string>{});
     EXPECT_EQ(ScaledContentMismatches(image), std::vector<std::string>{});

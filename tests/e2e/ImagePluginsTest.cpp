@@ -36,11 +36,8 @@ TEST_F(ImagePlugins, NoneIsLoadedToStartPaintOrReport)
 {
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
-    // The pictures are decoded by the first paint, which has happened once
-    // the window shows something other than its background.
-    CaptureWhen(*window, [](const WindowImage &image) {
-        return image.ColoursIn(0, 0, image.Width(), image.Height()).size() > 4;
-    });
+    // The pictures are decoded by the first paint.
+    CapturePainted(*window);
     EXPECT_EQ(MappedImagePlugins(Game().Pid()), std::vector<std::string>{});
 
     // A click into the log, the window's left column, and Tab to the next

@@ -48,10 +48,7 @@ TEST_P(MainWindowTest, ShowsTheSkyTheSignAndTheHatchedFloor)
     const std::optional<X11Window> window = StartGame(GetParam().arguments);
     ASSERT_TRUE(window);
 
-    const WindowImage image = CaptureWhen(
-        *window, [](const WindowImage &shown) { return SceneMismatches(shown, 1).empty(); });
-
-    EXPECT_EQ(SceneMismatches(image, 1), std::vector<std::string>{});
+    EXPECT_EQ(SceneMismatches(CapturePainted(*window), 1), std::vector<std::string>{});
 }
 
 TEST_P(MainWindowTest, EndsWithStatusZeroWhenItsWindowIsClosed)

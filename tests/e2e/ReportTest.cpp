@@ -144,7 +144,7 @@ TEST_F(ReportTest, GrowsWithItsMessageAndStaysCentred)
 
 struct DismissKey {
     const char *name;
-    // As xdotool names it.
+    // As Xlib names the key (XStringToKeysym).
     const char *key;
 };
 

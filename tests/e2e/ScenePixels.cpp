@@ -1,6 +1,8 @@
 #include "ScenePixels.h"
 
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -33,6 +35,33 @@ PixelCase Scaled(PixelCase pixel, int scale)
 Area Scaled(Area area, int scale)
 {
     return {scale * area.left, scale * area.top, scale * area.width, scale * area.height};
+}
+
+// A row or column of the square, in screen pixels, that is lime all across.
+std::optional<std::string> StraightHatchLine(const WindowImage &image, const Area &square,
+                                             int scale)
+{
+    const Area scaled = Scaled(square, scale);
+    const auto limeAcross = [&](int x, int y, int dx, int dy, int length) {
+        for (int step = 0; step < length; ++step) {
+            if (image.At(x + step * dx, y + step * dy) != Lime)
+                return false;
+        }
+        return true;
+    };
+    for (int y = scaled.top; y < scaled.Bottom(); ++y) {
+        if (limeAcross(scaled.left, y, 1, 0, scaled.width))
+            return "floor square at " + std::to_string(scaled.left) + "," +
+                   std::to_string(scaled.top) + ": row " + std::to_string(y) +
+                   " lime all across, a square grid instead of a diagonal hatch";
+    }
+    for (int x = scaled.left; x < scaled.Right(); ++x) {
+        if (limeAcross(x, scaled.top, 0, 1, scaled.height))
+            return "floor square at " + std::to_string(scaled.left) + "," +
+                   std::to_string(scaled.top) + ": column " + std::to_string(x) +
+                   " lime all across, a square grid instead of a diagonal hatch";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,9 +118,13 @@ std::vector<std::string> SceneMismatches(const WindowImage &image, int scale)
     for (PixelCase &pixel : pixels)
         pixel = Scaled(pixel, scale);
     std::vector<std::string> mismatches = PixelMismatches(image, pixels);
-    // The hatch: lime lines and sky-blue gaps, and nothing else.
+    // The hatch: lime lines and sky-blue gaps, and nothing else; the lines
+    // cross diagonally, so no row or column of a square is lime all across,
+    // as in a square grid.
     const std::set<Rgb> hatch{Lime, SkyBlue};
     for (const Area &square : FloorHatchSquares()) {
+        if (const std::optional<std::string> line = StraightHatchLine(image, square, scale))
+            mismatches.push_back(*line);
         const std::set<Rgb> seen = ColoursIn(image, square, scale);
         if (seen != hatch) {
             std::ostringstream line;

@@ -42,7 +42,7 @@ TEST_F(WaylandReportTest, NeverKeepsAKeyFromTheField)
 
 struct DismissKey {
     const char *name;
-    // As xdotool names it.
+    // As Xlib names the key (XStringToKeysym).
     const char *key;
 };
 

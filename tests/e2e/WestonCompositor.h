@@ -9,8 +9,8 @@
 class XvfbServer;
 
 // A Wayland compositor (Weston, with its desktop shell) for one test, shown
-// as a window on the test's X server, so that xdotool's keys reach it and
-// through it the Wayland client it has given the keyboard to. It runs in
+// as a window on the test's X server, so that the keys sent through XTEST
+// reach it and through it the Wayland client it has given the keyboard to. It runs in
 // the given runtime directory and stops when this object goes.
 class WestonCompositor {
 public:

@@ -13,7 +13,7 @@ class X11Window {
 public:
     X11Window(_XDisplay *display, unsigned long id);
 
-    // The X window id, as xdotool's --window takes it.
+    // The X window id, as Xlib and the X protocol name the window.
     unsigned long Id() const { return id_; }
 
     // The title that a window manager would show: _NET_WM_NAME, in UTF-8.

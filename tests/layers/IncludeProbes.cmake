@@ -25,7 +25,7 @@ function(add_include_probe subject expectation header)
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/BuildIncludeProbe.cmake)
   # The probes share the build tree, which one build at a time may use.
   set_tests_properties(LayerHeaders.${subject}.${expectation}.${name}
-                       PROPERTIES RESOURCE_LOCK build-tree LABELS layers)
+                       PROPERTIES RESOURCE_LOCK build-tree LABELS layering)
 endfunction()
 
 function(add_include_probes subject)

@@ -6,10 +6,7 @@
 #include "toolkit/TTimer.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
-#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -35,30 +32,6 @@ TEST(TApplication, TheFormReferenceIsEmptyOnceTheApplicationHasGone)
     application.reset();
     EXPECT_TRUE(CreatedForm.isNull());
     EXPECT_EQ(Application, nullptr);
-}
-
-// The threads of Qt's global pool that this process has now.
-int PoolThreads()
-{
-    int threads = 0;
-    for (const QString &task :
-         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
-            ++threads;
-    }
-    return threads;
-}
-
-TEST(TApplication, ATallScrollBarIsPaintedWithOneHelperThreadAtMost)
-{
-    TApplication application;
-    QScrollBar scrollBar(Qt::Vertical);
-    scrollBar.setRange(0, 1000);
-    scrollBar.resize(17, 900);
-    const QImage painted = scrollBar.grab().toImage();
-    ASSERT_FALSE(painted.isNull());
-    EXPECT_LE(PoolThreads(), 1);
 }
 
 // Qt without our application object, as before it exists or once it has

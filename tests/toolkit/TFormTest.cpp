@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 
 namespace {
 
@@ -34,36 +33,17 @@ TEST(TForm, NamesTheInstalledFamilyThatShowsTheDesignFont)
     EXPECT_EQ(shown.pixelSize(), 16);
 }
 
-// While the form is being built its font stands in for the application's;
-// the application has its own back once the form is shown, or destroyed
-// without being shown (a design that fails half-way).
-struct Ending {
-    const char *name;
-    void (*end)(std::unique_ptr<TForm> &form);
-};
-
-void PrintTo(const Ending &ending, std::ostream *out)
-{
-    *out << ending.name;
-}
-
-class TFormLentFont : public testing::TestWithParam<Ending> {};
-
-TEST_P(TFormLentFont, GoesBackToTheApplication)
+// A widget changes no setting of the whole process: the application's font
+// stays its own while a form is built, shown and destroyed.
+TEST(TForm, LeavesTheApplicationsFontAlone)
 {
     const QFont own = QApplication::font();
     auto form = DesignedForm();
-    EXPECT_EQ(QApplication::font(), form->font());
-
-    GetParam().end(form);
-
+    EXPECT_EQ(QApplication::font(), own);
+    form->show();
+    EXPECT_EQ(QApplication::font(), own);
+    form.reset();
     EXPECT_EQ(QApplication::font(), own);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Endings, TFormLentFont,
-    testing::Values(Ending{"Shown", [](std::unique_ptr<TForm> &form) { form->show(); }},
-                    Ending{"DestroyedUnshown", [](std::unique_ptr<TForm> &form) { form.reset(); }}),
-    [](const testing::TestParamInfo<Ending> &test) { return std::string(test.param.name); });
 
 } // namespace

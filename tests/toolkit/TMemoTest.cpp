@@ -159,7 +159,11 @@ TEST(TMemo, LongLineWrapsOverRowsButStaysOneLine)
     EXPECT_GT(memo.document()->firstBlock().layout()->lineCount(), 1);
 }
 
-TEST(TMemo, PlayersUndoDoesNotTakeBackTheProgramsLines)
+// Qt's document keeps one undo history for the whole text, and the program's
+// lines are kept out of it by turning it off, which empties it (see the
+// README): the player's edits before an appended line are not undone, nor is
+// the line itself; edits after it are.
+TEST(TMemo, AppendedLineEmptiesTheUndoHistoryBeforeIt)
 {
     TMemo memo;
     memo.show();
@@ -168,7 +172,10 @@ TEST(TMemo, PlayersUndoDoesNotTakeBackTheProgramsLines)
     memo.AppendLine(QStringLiteral("appended"));
 
     QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("typed\nappended"));
 
+    QTest::keyClicks(&memo, QStringLiteral("!"));
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("typed\nappended"));
 }
 

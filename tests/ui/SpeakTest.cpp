@@ -1,8 +1,16 @@
 #include "FormFixture.h"
+#include "RecordingLog.h"
+
+#include "runtime/Exception.h"
+#include "ui/Speak.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +57,41 @@ INSTANTIATE_TEST_SUITE_P(
                            {QStringLiteral("나:안녕"), QStringLiteral(" "), QStringLiteral("나:"),
                             QStringLiteral(" ")}}),
     [](const testing::TestParamInfo<Speech> &test) { return test.param.name; });
+
+// A log that fails at one of the two appends: what the action leaves in the
+// log and in the field shows at which step it stopped.
+struct FailingAppend {
+    const char *name;
+    int failAt;
+    std::vector<std::string> linesKept;
+    QString fieldAfter;
+};
+
+void PrintTo(const FailingAppend &failing, std::ostream *out)
+{
+    *out << failing.name;
+}
+
+class SpeakFailingLog : public testing::TestWithParam<FailingAppend> {};
+
+TEST_P(SpeakFailingLog, StopsWhereTheAppendFailed)
+{
+    RecordingLog log;
+    log.failAt = GetParam().failAt;
+    QLineEdit field(QStringLiteral("안녕"));
+
+    EXPECT_THROW(Speak(log, field), Exception);
+
+    EXPECT_EQ(log.lines, GetParam().linesKept);
+    EXPECT_EQ(field.text(), GetParam().fieldAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appends, SpeakFailingLog,
+                         testing::Values(FailingAppend{"FirstLine", 1, {}, QStringLiteral("안녕")},
+                                         FailingAppend{"SecondLine", 2, {"나:안녕"}, QString()}),
+                         [](const testing::TestParamInfo<FailingAppend> &test) {
+                             return std::string(test.param.name);
+                         });
 
 TEST_F(SpeakTest, SecondPressWithoutTypingSpeaksTheEmptyField)
 {

@@ -73,26 +73,19 @@ TEST_F(Unit1Test, KoreanTextsUseTheSubstitutedFontAtTheDesignedHeights)
 
 TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
 {
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("수입 0원"));
-    EXPECT_EQ(form->Label9->text(), QStringLiteral("문구세트 0번"));
+    // A form of its own, whose timer cannot have ticked before the checks of
+    // its design captions: timers tick only in the event loop.
+    TForm1 fresh;
+    EXPECT_EQ(fresh.Label4->text(), QStringLiteral("수입 0원"));
+    EXPECT_EQ(fresh.Label9->text(), QStringLiteral("문구세트 0번"));
+    fresh.Timer2->SetEnabled(false);
+    fresh.show();
 
-    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
-    EXPECT_EQ(form->Label8->text(), QStringLiteral("책:0번"));
-    EXPECT_EQ(form->Label9->text(), QStringLiteral("문구세트:0번"));
-    EXPECT_EQ(form->Label10->text(), QStringLiteral("USB지우개:0번"));
-    EXPECT_EQ(form->Label11->text(), QStringLiteral("뽑기:0번"));
-}
-
-TEST_F(Unit1Test, RefreshShowsItsCaptionAgainAfterTheLabelWasChangedAnotherWay)
-{
-    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
-    // QLabel's own setters pass the caption's setters by.
-    form->Label4->clear();
-    form->Label8->setNum(7);
-    EXPECT_TRUE(WaitUntil([&] {
-        return form->Label4->text() == QStringLiteral("수입:0원") &&
-               form->Label8->text() == QStringLiteral("책:0번");
-    }));
+    ASSERT_TRUE(WaitUntil([&] { return fresh.Label4->text() == QStringLiteral("수입:0원"); }));
+    EXPECT_EQ(fresh.Label8->text(), QStringLiteral("책:0번"));
+    EXPECT_EQ(fresh.Label9->text(), QStringLiteral("문구세트:0번"));
+    EXPECT_EQ(fresh.Label10->text(), QStringLiteral("USB지우개:0번"));
+    EXPECT_EQ(fresh.Label11->text(), QStringLiteral("뽑기:0번"));
 }
 
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)

@@ -1,0 +1,43 @@
+#include "app/PaintThreads.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The threads of Qt's global pool that this process has now.
+int PoolThreads()
+{
+    int threads = 0;
+    for (const QString &task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+            ++threads;
+    }
+    return threads;
+}
+
+TEST(PaintThreads, ATallFillIsPaintedWithOneHelperThreadAtMost)
+{
+    int argc = 1;
+    char name[] = "tests";
+    char *argv[] = {name, nullptr};
+    QApplication qt(argc, argv);
+    KeepPaintingToOneThread();
+
+    QScrollBar scrollBar(Qt::Vertical);
+    scrollBar.setRange(0, 1000);
+    scrollBar.resize(17, 900);
+    const QImage painted = scrollBar.grab().toImage();
+
+    ASSERT_FALSE(painted.isNull());
+    EXPECT_LE(PoolThreads(), 1);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "ui/StatusRefresh.h"
+
+#include "runtime/BoundForStrToInt.h"
+#include "shop/RefreshStatus.h"
+#include "toolkit/TLabel.h"
+
+#include <QLineEdit>
+
+#include <string_view>
+
+StatusRefresh::StatusRefresh(const Controls &controls) : labels_(controls.captionLabels)
+{
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        QLineEdit *field = controls.priceFields[item];
+        KeepPriceText(item, field->text());
+        connections_[item] =
+            QObject::connect(field, &QLineEdit::textChanged, field,
+                             [this, item](const QString &text) { KeepPriceText(item, text); });
+    }
+}
+
+StatusRefresh::~StatusRefresh()
+{
+    for (const QMetaObject::Connection &connection : connections_)
+        QObject::disconnect(connection);
+}
+
+void StatusRefresh::Run(TShopState &shop)
+{
+    const StatusCaptions captions =
+        RefreshStatus(shop, {priceTexts_[0], priceTexts_[1], priceTexts_[2], priceTexts_[3]});
+    const std::array<const CaptionText *, 1 + ItemCount> texts = {
+        &captions.IncomeText, &captions.SoldText[0], &captions.SoldText[1], &captions.SoldText[2],
+        &captions.SoldText[3]};
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        if (std::string_view(*texts[i]) == std::string_view(written_[i]))
+            continue;
+        labels_[i]->SetCaptionUtf8(*texts[i]);
+        written_[i] = *texts[i];
+    }
+}
+
+void StatusRefresh::KeepPriceText(std::size_t item, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    priceTexts_[item] = BoundForStrToInt({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}

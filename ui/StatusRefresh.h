@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shop/CaptionText.h"
+#include "shop/ShopState.h"
+
+#include <QMetaObject>
+
+#include <array>
+#include <string>
+
+class QLineEdit;
+class QString;
+class TLabel;
+
+// The status refresh as the form runs it at every tick: the shop's step
+// between the four price fields and the five caption labels. What a tick
+// needs lives here, in one small block, so that a tick reads no widget (a
+// hundred times a second, a widget's memory would be cold each time): the
+// price texts, which each field updates when it changes, and the captions
+// as they were last written, so that only a caption that changed reaches
+// its label. Each price text is kept in the bounded form that StrToInt
+// takes exactly as it takes the field's whole text: a field holding
+// megabytes costs a tick no more than a price does.
+class StatusRefresh {
+public:
+    struct Controls {
+        std::array<QLineEdit *, ItemCount> priceFields;
+        // The income's label, then those of the units sold in item order.
+        std::array<TLabel *, 1 + ItemCount> captionLabels;
+    };
+
+    explicit StatusRefresh(const Controls &controls);
+    StatusRefresh(const StatusRefresh &) = delete;
+    StatusRefresh &operator=(const StatusRefresh &) = delete;
+    ~StatusRefresh();
+
+    // Runs RefreshStatus with the fields' texts and writes each caption that
+    // differs from the one last written. An error of the refresh leaves this
+    // call before any caption is written.
+    void Run(TShopState &shop);
+
+private:
+    void KeepPriceText(std::size_t item, const QString &text);
+
+    std::array<std::string, ItemCount> priceTexts_;
+    std::array<CaptionText, 1 + ItemCount> written_;
+    std::array<TLabel *, 1 + ItemCount> labels_;
+    std::array<QMetaObject::Connection, ItemCount> connections_;
+};
