@@ -8,9 +8,9 @@ cd "$2"
 
 list_sources() {
     if command -v git >/dev/null && [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
-        git ls-files -co --exclude-standard -- '*.h' '*.cpp' ':(exclude)build*'
+        git ls-files -co --exclude-standard -- '*.h' '*.cpp' ':(exclude)build*' ':(exclude)obj-*'
     else
-        find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune \
+        find . \( -path './build*' -o -path './obj-*' -o -path ./.git -o -path ./.cache \) -prune \
             -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||'
     fi
 }

@@ -1,18 +1,15 @@
-# Reads the packaged changelog with dpkg's own parser and checks that its
-# latest entry is this release, signed by the package's maintainer, and that
-# the AppStream record names the same release with the same date, so that a
-# software centre and apt tell the same story.
+# Reads debian/changelog, the one changelog, with dpkg's own parser and checks
+# that its latest entry is this release (the project's version), signed by the
+# package's maintainer, and that the AppStream record names the same release
+# with the same date, so that a software centre and apt tell the same story.
 #
-# -DGZIP, -DDPKG_PARSECHANGELOG: the tools that read the changelog
-# -DCHANGELOG: the packaged changelog.gz
-# -DMETAINFO: the packaged AppStream record
-# -DWORK_DIR: scratch folder, emptied first
-# -DVERSION, -DMAINTAINER: what the latest entry must carry
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-set(changelog ${WORK_DIR}/changelog)
-execute_process(COMMAND ${GZIP} --decompress --stdout ${CHANGELOG} OUTPUT_FILE ${changelog}
-                COMMAND_ERROR_IS_FATAL ANY)
+# -DDPKG_PARSECHANGELOG: the tool that reads the changelog
+# -DCHANGELOG, -DCONTROL: debian/changelog and debian/control
+# -DMETAINFO: the AppStream record
+# -DVERSION: the project's version
+set(changelog ${CHANGELOG})
+file(STRINGS ${CONTROL} maintainerLine REGEX "^Maintainer: ")
+string(REGEX REPLACE "^Maintainer: " "" MAINTAINER "${maintainerLine}")
 
 function(ExpectEntryField name expected)
   execute_process(COMMAND ${DPKG_PARSECHANGELOG} --file ${changelog} --show-field ${name}

@@ -1,28 +1,24 @@
-# Builds the Debian package with CPack, as a release would, and reads it back
-# with dpkg-deb: its name, version and maintainer, the dependencies that a
-# player's apt must bring, and the files with their owners and modes. Then
-# unpacks it, so that the other checks and the end-to-end suite see the game
-# exactly as packaged.
+# Reads back the Debian package that dpkg-buildpackage made: its name,
+# version and maintainer, the dependencies that a player's apt must bring,
+# and the files with their owners and modes; and that debhelper made the
+# package of its debugging symbols beside it.
 #
-# -DBUILD_DIR: the build to pack; its install_manifest.txt, the record of the
-#   player's own installation, must come out untouched
-# -DWORK_DIR: scratch folder, emptied first; the package lands in it and is
-#   unpacked into WORK_DIR/root
-# -DPACKAGE: the package file that CPack must write into WORK_DIR
-# -DVERSION, -DARCHITECTURE, -DMAINTAINER: the fields the package must carry
+# -DWORK_DIR: where build-package left the packages
+# -DVERSION, -DARCHITECTURE: the fields the package must carry
+# -DCONTROL: debian/control, whose Maintainer the package must name
 # -DDPKG_DEB: the tool that reads the package
 include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
-file(REMOVE_RECURSE ${WORK_DIR})
-ReadInstallManifest(${BUILD_DIR} manifestBefore)
-RunChecked(${CMAKE_CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
-ExpectInstallManifest(${BUILD_DIR} "${manifestBefore}")
-
-set(package ${PACKAGE})
-if(NOT EXISTS ${package})
-  file(GLOB made ${WORK_DIR}/*.deb)
-  message(FATAL_ERROR "no ${package}; CPack made: ${made}")
-endif()
+set(package ${WORK_DIR}/morobin_${VERSION}_${ARCHITECTURE}.deb)
+set(symbols ${WORK_DIR}/morobin-dbgsym_${VERSION}_${ARCHITECTURE}.deb)
+foreach(made IN ITEMS ${package} ${symbols})
+  if(NOT EXISTS ${made})
+    file(GLOB packages ${WORK_DIR}/*.deb)
+    message(FATAL_ERROR "no ${made}; dpkg-buildpackage made: ${packages}")
+  endif()
+endforeach()
+file(STRINGS ${CONTROL} maintainerLine REGEX "^Maintainer: ")
+string(REGEX REPLACE "^Maintainer: " "" MAINTAINER "${maintainerLine}")
 
 function(ExpectField name expected)
   execute_process(COMMAND ${DPKG_DEB} --field ${package} ${name} OUTPUT_VARIABLE value
@@ -38,7 +34,7 @@ ExpectField(Section games)
 ExpectField(Maintainer ${MAINTAINER})
 
 # Qt, libjpeg and the C++ runtime come from dpkg-shlibdeps, each with the
-# least version that the binary needs; the font is named by hand.
+# least version that the binary needs; the font is named in debian/control.
 execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE depends
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REPLACE ", " ";" dependencies "${depends}")
@@ -65,15 +61,16 @@ foreach(entry IN LISTS entries)
   if(entry STREQUAL "")
     continue()
   endif()
-  if(NOT entry MATCHES "^([-d])([-rwx]+) +([^ ]+) +[0-9]+ [^ ]+ [^ ]+ \\./usr/(.*)$")
+  if(NOT entry MATCHES "^([-d])([-rwx]+) +([^ ]+) +[0-9]+ [^ ]+ [^ ]+ \\./((usr/)?(.*))$")
     message(FATAL_ERROR "unexpected entry in the package: ${entry}")
   endif()
   set(kind ${CMAKE_MATCH_1})
   set(mode ${CMAKE_MATCH_2})
   set(owner ${CMAKE_MATCH_3})
-  set(path ${CMAKE_MATCH_4})
+  set(fullPath ${CMAKE_MATCH_4})
+  set(path ${CMAKE_MATCH_6})
   if(NOT owner STREQUAL "root/root")
-    message(FATAL_ERROR "/usr/${path} belongs to ${owner}, not root/root")
+    message(FATAL_ERROR "/${fullPath} belongs to ${owner}, not root/root")
   endif()
   if(kind STREQUAL "d" OR path STREQUAL "games/morobin")
     set(expectedMode rwxr-xr-x)
@@ -81,16 +78,18 @@ foreach(entry IN LISTS entries)
     set(expectedMode rw-r--r--)
   endif()
   if(NOT mode STREQUAL expectedMode)
-    message(FATAL_ERROR "/usr/${path} has mode ${mode} instead of ${expectedMode}")
+    message(FATAL_ERROR "/${fullPath} has mode ${mode} instead of ${expectedMode}")
   endif()
   if(kind STREQUAL "-")
+    if(NOT fullPath MATCHES "^usr/")
+      message(FATAL_ERROR "/${fullPath} lies outside /usr")
+    endif()
     list(APPEND packedFiles ${path})
   endif()
 endforeach()
 # The same files as an installation from source, but the game where Debian's
-# policy puts games.
+# policy puts games, and the manual pages and the changelog compressed.
 ReadInstalledFiles(expected sources)
 list(TRANSFORM expected REPLACE "^bin/morobin$" "games/morobin")
+list(TRANSFORM expected REPLACE "^(share/man/.*|share/doc/morobin/changelog)$" "\\1.gz")
 ExpectSamePaths("the package's /usr" "${expected}" "${packedFiles}")
-
-RunChecked(${DPKG_DEB} --extract ${package} ${WORK_DIR}/root)

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The game binary as the Debian package unpacks it: stripped, installed by
-// CPack's rules, with nothing of the build tree around it.
+// The game binary as the Debian package unpacks it: stripped and installed by
+// debhelper, with nothing of the build tree around it.
 class InstalledPackageTest : public GameOnXvfb {};
 
 TEST_F(InstalledPackageTest, StartsWithItsWindowAndEndsWithStatusZeroWhenClosed)
