@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,14 +168,12 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASale)
 TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
 {
     FocusOn(PriceField);
-    const std::vector<Accessible> before = Tree([](const auto &now) {
-        return Caption(now, "수입") == std::optional<std::string>("수입:0원");
-    });
-    std::vector<std::string> captions;
-    for (const char *description :
-         {"수입", "책 판매 수", "문구세트 판매 수", "USB지우개 판매 수", "뽑기 판매 수"})
-        captions.push_back(Caption(before, description).value_or("no caption"));
-    ASSERT_EQ(captions.front(), "수입:0원");
+    // A customer may buy while the review goes on, so each caption is
+    // recognised by its words around the number, whatever the number.
+    const std::vector<std::regex> captions = {
+        std::regex("수입:-?[0-9]+원"), std::regex("책:-?[0-9]+번"),
+        std::regex("문구세트:-?[0-9]+번"), std::regex("USB지우개:-?[0-9]+번"),
+        std::regex("뽑기:-?[0-9]+번")};
 
     // The lines are what Orca says after the first key, other than its echo
     // of the keys and the customers who come meanwhile.
@@ -188,10 +187,10 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
                 reviewed.push_back(said[i]);
         return reviewed;
     };
-    const auto heard = [&](const std::string &caption) {
+    const auto heard = [&](const std::regex &caption) {
         const std::vector<std::string> reviewed = lines();
         return std::any_of(reviewed.begin(), reviewed.end(), [&](const std::string &line) {
-            return line.find(caption) != std::string::npos;
+            return std::regex_search(line, caption);
         });
     };
     // Keypad 8 for the field's line, then 7 for each line above it, until
@@ -203,8 +202,9 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
         ASSERT_TRUE(PollUntil([&] { return lines().size() > read; }, Timeout))
             << "flat review said nothing for " << key;
     }
-    for (const std::string &caption : captions)
-        EXPECT_TRUE(heard(caption)) << caption << " was not read";
+    const char *const names[] = {"수입", "책", "문구세트", "USB지우개", "뽑기"};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        EXPECT_TRUE(heard(captions[i])) << names[i] << "'s caption was not read";
 
     const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
     EXPECT_TRUE(Focused(after, PriceField)) << "the review moved the focus";
