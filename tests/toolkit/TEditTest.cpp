@@ -247,6 +247,7 @@ const FieldCase FieldCases[] = {
          QGuiApplication::clipboard()->setText(QStringLiteral("[PASTE]"));
          SixtyWordsIn(edit);
          Keys(edit, Qt::Key_V, 1, Qt::ControlModifier);
+         EXPECT_TRUE(edit.text().contains(QStringLiteral("[PASTE]")));
      }},
     // The primary selection exists on X11 only; elsewhere the middle button
     // pastes nothing, in either field.
@@ -256,11 +257,15 @@ const FieldCase FieldCases[] = {
          SixtyWordsIn(edit);
          QTest::mouseClick(&edit, Qt::MiddleButton, {}, {60, 14});
          Shot(edit);
+         if (QGuiApplication::clipboard()->supportsSelection()) {
+             EXPECT_TRUE(edit.text().contains(QStringLiteral("[MID]")));
+         }
      }},
     {"Dropped", NumberedWords,
      [](QLineEdit &edit) {
          SixtyWordsIn(edit);
          DropText(edit, QStringLiteral("[DROP]"), {60, 14});
+         EXPECT_TRUE(edit.text().contains(QStringLiteral("[DROP]")));
      }},
     {"Composed", NumberedWords,
      [](QLineEdit &edit) {
