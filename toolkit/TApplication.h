@@ -2,8 +2,8 @@
 
 #include "runtime/Exception.h"
 #include "toolkit/ErrorReports.h"
+#include "toolkit/EventBoundary.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -76,6 +76,8 @@ private:
     // failure is noted on stderr and goes no further.
     void Failed(ErrorReports::Source source, ErrorReports::Delay delay,
                 std::exception_ptr error) noexcept;
+    // An event whose handling failed outside any handler of ours.
+    void EventFailed(std::exception_ptr error, const char *undone) noexcept;
     void Succeeded(ErrorReports::Source source) noexcept
     {
         try {
@@ -85,7 +87,7 @@ private:
         }
     }
 
-    QApplication qt_;
+    EventBoundary qt_;
     std::unique_ptr<ErrorReports> reports_;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };

@@ -32,6 +32,25 @@ void TEdit::ShowTheCaret()
     QLineEdit::keyReleaseEvent(&shift);
 }
 
+// QLineEdit changes its text before it records the change for undo, a
+// record per character: memory that runs out while it records a long paste
+// leaves the text changed, though never shown or announced. The field goes
+// back to what it held, which also lets the records go; the failure goes
+// on to the application, which reports it. Keeping the text costs nothing
+// until an edit changes it.
+bool TEdit::event(QEvent *event)
+{
+    const QString before = text();
+    const int cursor = cursorPosition();
+    try {
+        return QLineEdit::event(event);
+    } catch (...) {
+        setText(before);
+        setCursorPosition(cursor);
+        throw;
+    }
+}
+
 // The editing object's blink asks for the caret's place in the whole
 // layout, which finds the text's direction by reading it up to its first
 // letter (all of it, for digits), and has the whole text drawn again. The

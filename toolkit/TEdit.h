@@ -12,6 +12,9 @@
 // its drawing included, is QLineEdit's own, at every length; only a key or
 // a click in such a field costs what QLineEdit takes to lay out and draw
 // its text again.
+//
+// An edit that fails part way, as when memory runs out in the middle of a
+// paste, leaves the field as it was before it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -27,6 +30,7 @@ public:
     bool HoldsItsCaretBlink() const { return lineControl_ != nullptr; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
