@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
+#include "app/KoreanFontCheck.h"
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
 
@@ -17,6 +18,7 @@ int main()
     // Qt's own connection is open now.
     display.reset();
     NameTheApplication();
+    WarnWithoutKoreanFont();
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();
