@@ -338,13 +338,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TEditAsQLineEdit,
                          });
 
 // The old field took over at 1,024 characters, and a few letters typed
-// across that length made its line jump; the caret's blink stops here.
-TEST_F(TEditTest, TypingAcrossTheLengthKeepsTheLineInPlace)
+// across that length made its line jump; the caret's blink stops at
+// SteadyCaretLength.
+TEST_F(TEditTest, TypingAcrossALengthKeepsTheLineInPlace)
 {
-    const QString text = Digits(TEdit::SteadyCaretLength - 15);
-    for (const int from : {10, 1014}) {
-        ExpectTheSame(text, [from](QLineEdit &edit) {
-            edit.setCursorPosition(from);
+    for (const int length : {1000, static_cast<int>(TEdit::SteadyCaretLength) - 15}) {
+        ExpectTheSame(Digits(length), [](QLineEdit &edit) {
+            edit.setCursorPosition(10);
             Type(edit, "abcdefghijklmnopqrstuvwxy");
         });
     }
