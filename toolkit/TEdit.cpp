@@ -36,8 +36,9 @@ void TEdit::ShowTheCaret()
 // record per character: memory that runs out while it records a long paste
 // leaves the text changed, though never shown or announced. The field goes
 // back to what it held, which also lets the records go; the failure goes
-// on to the application, which reports it. Keeping the text costs nothing
-// until an edit changes it.
+// on to the application, which reports it. The text kept shares the
+// field's until an edit changes it, which then copies it once, as much as
+// an edit of a long text moves anyway.
 bool TEdit::event(QEvent *event)
 {
     const QString before = text();

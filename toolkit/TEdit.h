@@ -22,7 +22,7 @@ public:
     explicit TEdit(QWidget *parent = nullptr);
 
     // The longest text whose caret blinks: far beyond any price or remark
-    // a player types, where a blink costs QLineEdit about a millisecond.
+    // a player types, where a blink costs QLineEdit under two milliseconds.
     static constexpr qsizetype SteadyCaretLength = 10'000;
 
     // Whether the field holds the blink of its caret back while its text is
