@@ -94,14 +94,14 @@ TApplication::TApplication()
               ReportWindows::ForPlatform(QGuiApplication::platformName())),
           SteadyClock))
 {
-    Application = this;
-    KeepPaintingToOneThread();
     qt_.Failed = [this](std::exception_ptr error, const char *undone) {
         if (Application == this)
             EventFailed(std::move(error), undone);
         else
             NoteUnreportedError(std::move(error));
     };
+    Application = this;
+    KeepPaintingToOneThread();
 }
 
 TApplication::~TApplication()

@@ -18,7 +18,8 @@ void NoteUnreportedError(std::exception_ptr error) noexcept;
 
 // The application object: starts the toolkit, creates and owns the forms,
 // runs the message loop, and reports the errors that leave the handlers it
-// dispatches without ever letting one unwind through Qt.
+// dispatches without ever letting one unwind through Qt, and those that
+// leave Qt's own handling of an event (memory running out in a paste).
 class TApplication {
 public:
     // The command line is not read: neither the game nor Qt's own options
