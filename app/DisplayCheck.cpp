@@ -1,10 +1,14 @@
 #include "app/DisplayCheck.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -44,53 +48,160 @@ std::vector<std::string> PlatformsToTry()
     return platforms;
 }
 
+// A connected Unix stream socket to the path, or to the abstract name,
+// or -1.
+int ConnectTo(const std::string &name, bool abstract)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    if (name.size() + offset >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path + offset, name.c_str(), name.size() + 1);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                                               name.size() + (abstract ? 0 : 1));
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketFd < 0)
+        return -1;
+    if (connect(socketFd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+        close(socketFd);
+        return -1;
+    }
+    return socketFd;
+}
+
+// Wayland's wire format: each message is the object's id, then its size in
+// bytes and its opcode in one word, then its arguments, in the host's order.
+constexpr std::uint32_t DisplayObject = 1;
+constexpr std::uint32_t CallbackObject = 2;
+constexpr std::uint32_t SyncOpcode = 0;
+constexpr std::uint32_t DoneOpcode = 0;
+constexpr std::uint32_t LongestMessage = 4096;
+
+// Reads exactly the bytes wanted before the deadline.
+bool ReadBefore(int socketFd, void *into, std::size_t wanted,
+                std::chrono::steady_clock::time_point deadline)
+{
+    auto *bytes = static_cast<unsigned char *>(into);
+    while (wanted > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{socketFd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+        const ssize_t got = read(socketFd, bytes, wanted);
+        if (got <= 0)
+            return false;
+        bytes += got;
+        wanted -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// Asks the display for a callback once it has handled the request (its
+// sync), as libwayland's first round trip does, and waits for the answer:
+// anything else from the socket, or nothing in time, is not a compositor.
+bool SpeaksWayland(int socketFd)
+{
+    const std::uint32_t sync[] = {DisplayObject, (12U << 16) | SyncOpcode, CallbackObject};
+    if (send(socketFd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
+        return false;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(DisplayCheck::WaylandAnswerMs);
+    for (;;) {
+        std::uint32_t header[2];
+        if (!ReadBefore(socketFd, header, sizeof header, deadline))
+            return false;
+        const std::uint32_t size = header[1] >> 16;
+        const std::uint32_t opcode = header[1] & 0xFFFFU;
+        if (size < sizeof header || size % 4 != 0 || size > LongestMessage ||
+            (header[0] != DisplayObject && header[0] != CallbackObject))
+            return false;
+        std::vector<unsigned char> arguments(size - sizeof header);
+        if (!ReadBefore(socketFd, arguments.data(), arguments.size(), deadline))
+            return false;
+        if (header[0] == CallbackObject)
+            return opcode == DoneOpcode && size == 12;
+        // The display's own events (an error, say) come before the answer;
+        // an error ends the connection, and the read after it fails.
+    }
+}
+
 // libwayland's rule: WAYLAND_DISPLAY is a socket path, or a name in
 // XDG_RUNTIME_DIR, wayland-0 when unset; WAYLAND_SOCKET is a connection
 // that was handed over already open.
-bool WaylandCompositorListens()
+DisplayCheck::Problem WaylandCompositorAnswers()
 {
+    using Problem = DisplayCheck::Problem;
     if (!Variable("WAYLAND_SOCKET").empty())
-        return true;
+        return Problem::None;
     std::string path = Variable("WAYLAND_DISPLAY");
     if (path.empty())
         path = "wayland-0";
     if (path.front() != '/') {
         const std::string runtimeDir = Variable("XDG_RUNTIME_DIR");
         if (runtimeDir.empty())
-            return false;
+            return Problem::NoDisplay;
         path = runtimeDir + "/" + path;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int socketFd = ConnectTo(path, false);
     if (socketFd < 0)
-        return false;
-    const bool listens =
-        connect(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        return Problem::NoDisplay;
+    const bool speaks = SpeaksWayland(socketFd);
     close(socketFd);
-    return listens;
+    return speaks ? Problem::None : Problem::NotWayland;
+}
+
+// Whether an X server listens at the display DISPLAY names, on this
+// machine, though it did not take us.
+bool LocalXServerListens()
+{
+    char *host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, nullptr) == 0)
+        return false;
+    const std::string hostName = host;
+    std::free(host);
+    if (!hostName.empty() && hostName != "unix")
+        return false;
+    const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(display);
+    for (const bool abstract : {true, false}) {
+        const int socketFd = ConnectTo(socketPath, abstract);
+        if (socketFd >= 0) {
+            close(socketFd);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The more telling of two problems.
+DisplayCheck::Problem MoreTelling(DisplayCheck::Problem first, DisplayCheck::Problem second)
+{
+    return static_cast<int>(second) > static_cast<int>(first) ? second : first;
 }
 
 } // namespace
 
 DisplayCheck::DisplayCheck()
 {
+    Problem worst = Problem::NoDisplay;
     for (const std::string &platform : PlatformsToTry()) {
+        Problem problem = Problem::None;
         if (platform == "xcb") {
-            canOpen_ = XServerAccepts();
+            problem = XServerAccepts();
         } else if (platform.starts_with("wayland")) {
-            canOpen_ = WaylandCompositorListens();
-        } else {
-            // Qt's other platforms draw into memory, a frame buffer or a
-            // remote viewer; whether they work is theirs to tell.
-            canOpen_ = true;
+            problem = WaylandCompositorAnswers();
         }
-        if (canOpen_)
+        // Qt's other platforms draw into memory, a frame buffer or a remote
+        // viewer; whether they work is theirs to tell.
+        if (problem == Problem::None) {
+            problem_ = Problem::None;
             return;
+        }
+        worst = MoreTelling(worst, problem);
     }
+    problem_ = worst;
 }
 
 DisplayCheck::~DisplayCheck()
@@ -102,13 +213,37 @@ DisplayCheck::~DisplayCheck()
 // The connection Qt's xcb platform makes, with the same reading of DISPLAY
 // and of the X authority; a server that is not there, or that refuses us,
 // fails here as it would there.
-bool DisplayCheck::XServerAccepts()
+DisplayCheck::Problem DisplayCheck::XServerAccepts()
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
-        return false;
+        return LocalXServerListens() ? Problem::XAuthorizationRefused : Problem::NoDisplay;
     }
     xConnection_ = connection;
-    return true;
+    return Problem::None;
+}
+
+const char *DisplayCheck::Message() const
+{
+    switch (problem_) {
+    case Problem::None:
+        return "";
+    case Problem::NotWayland:
+        return "모로빈: WAYLAND_DISPLAY가 가리키는 소켓이 Wayland 컴포지터처럼 답하지 "
+               "않습니다. WAYLAND_DISPLAY가 실행 중인 컴포지터를 가리키는지 확인하세요.\n"
+               "Morobin: the socket that WAYLAND_DISPLAY names does not answer as a Wayland "
+               "compositor. Check that WAYLAND_DISPLAY names a running compositor.\n";
+    case Problem::XAuthorizationRefused:
+        return "모로빈: X 서버가 이 프로그램의 인증을 받아들이지 않았습니다. XAUTHORITY가 "
+               "DISPLAY의 서버에 맞는 인증 파일을 가리키는지 확인하세요.\n"
+               "Morobin: the X server refused the authorisation. Check that XAUTHORITY "
+               "names the authority file of the server that DISPLAY names.\n";
+    case Problem::NoDisplay:
+        break;
+    }
+    return "모로빈: 창을 띄울 화면이 없습니다. DISPLAY(또는 WAYLAND_DISPLAY)가 "
+           "켜져 있는 그래픽 화면을 가리키는지 확인하세요.\n"
+           "Morobin: there is no display to show the window on. Check that DISPLAY "
+           "(or WAYLAND_DISPLAY) names a running graphical display.\n";
 }

@@ -5,12 +5,14 @@
 
 #include <QPointer>
 
-#include <string>
+#include <new>
 
 // The entry function's guarded block: prepares the application object,
 // creates the main form and runs the loop. An error that leaves any of them
 // gets one report; the program then ends with status 1, since start-up
-// failed. A normal close ends with 0.
+// failed. A normal close ends with 0. What is not an Exception is named by
+// its kind alone, memory that ran out or an error unknown, never by the
+// text it may carry.
 template <typename Form> int RunApplication(QPointer<Form> &mainForm)
 {
     try {
@@ -20,9 +22,10 @@ template <typename Form> int RunApplication(QPointer<Form> &mainForm)
         return 0;
     } catch (const Exception &error) {
         Application->ShowException(error);
+    } catch (const std::bad_alloc &) {
+        Application->ShowException(Exception("메모리가 부족하여 게임을 끝냅니다."));
     } catch (...) {
-        // What it was, and any text it carries, is not the player's concern.
-        Application->ShowException(Exception(std::string()));
+        Application->ShowException(Exception("알 수 없는 오류로 게임을 끝냅니다."));
     }
     return 1;
 }

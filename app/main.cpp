@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
+#include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
@@ -11,11 +12,7 @@ int main()
 {
     auto display = std::make_unique<DisplayCheck>();
     if (!display->CanOpenDisplay()) {
-        std::fputs("모로빈: 창을 띄울 화면이 없습니다. DISPLAY(또는 WAYLAND_DISPLAY)가 "
-                   "켜져 있는 그래픽 화면을 가리키는지 확인하세요.\n"
-                   "Morobin: there is no display to show the window on. Check that DISPLAY "
-                   "(or WAYLAND_DISPLAY) names a running graphical display.\n",
-                   stderr);
+        std::fputs(display->Message(), stderr);
         return 1;
     }
     TApplication application;
@@ -23,6 +20,7 @@ int main()
     display.reset();
     NameTheApplication();
     KeepPaintingToOneThread();
+    WarnWithoutKoreanFont();
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();

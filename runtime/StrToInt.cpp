@@ -29,6 +29,34 @@ std::string ShownText(std::string_view text)
     return std::string(text);
 }
 
+// The characters at which a text would start a new line of the report, in
+// UTF-8: line feed, carriage return, Unicode's line and paragraph
+// separators, and the two that Qt's text documents take for frame marks.
+constexpr std::string_view LineBreaks[] = {"\n", "\r", "\u2028", "\u2029", "\uFDD0", "\uFDD1"};
+
+// The text on one line, each line break shown as a blank, as the
+// conversation log shows a pasted text of several lines.
+std::string OnOneLine(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        std::size_t breakLength = 0;
+        for (const std::string_view lineBreak : LineBreaks) {
+            if (rest.starts_with(lineBreak))
+                breakLength = lineBreak.size();
+        }
+        if (breakLength == 0) {
+            line += text[i++];
+        } else {
+            line += ' ';
+            i += breakLength;
+        }
+    }
+    return line;
+}
+
 // Unicode's directional isolates, in UTF-8.
 constexpr std::string_view LeftToRightIsolate = "\u2066";
 constexpr std::string_view RightToLeftIsolate = "\u2067";
@@ -67,7 +95,7 @@ std::string Isolated(std::string_view text)
 
 [[noreturn]] void Refuse(std::string_view text)
 {
-    throw Exception("'" + Isolated(ShownText(text)) + "'은(는) 올바른 정수가 아닙니다.");
+    throw Exception("'" + Isolated(OnOneLine(ShownText(text))) + "'은(는) 올바른 정수가 아닙니다.");
 }
 
 } // namespace

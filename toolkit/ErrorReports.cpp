@@ -29,6 +29,14 @@ void ErrorReports::Failed(Source source, Delay delay, const std::string &message
     }
 }
 
+void ErrorReports::FailedOnce(Source source, const std::string &message)
+{
+    const auto found = episodes_.find(source);
+    if (found != episodes_.end() && found->second.dismissed)
+        episodes_.erase(found);
+    Failed(source, Delay::None, message);
+}
+
 void ErrorReports::EndEpisode(Source source)
 {
     const auto found = episodes_.find(source);

@@ -31,6 +31,12 @@ public:
             EndEpisode(source);
     }
 
+    // A failure that is over once it is reported, such as an event that
+    // could not be handled: shown at once, or in place of the message of
+    // its report that is still open. A report dismissed does not keep the
+    // next one away.
+    void FailedOnce(Source source, const std::string &message);
+
     // A report shown at start-up, outside any episode.
     void ShowModal(const std::string &message);
 

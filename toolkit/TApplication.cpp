@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <new>
+#include <string>
 
 TApplication *Application = nullptr;
 
@@ -48,18 +50,28 @@ protected:
     }
 };
 
-std::string MessageOf(std::exception_ptr error)
+// What a failure says to the player, never nothing: memory running out and
+// a failure of no known kind are named, with what was not done.
+std::string MessageOf(std::exception_ptr error, const char *undone)
 {
     try {
         std::rethrow_exception(std::move(error));
     } catch (const Exception &e) {
         return e.Message();
+    } catch (const std::bad_alloc &) {
+        return std::string("메모리가 부족하여 ") + undone + " 하지 못했습니다.";
     } catch (const std::exception &e) {
         return e.what();
     } catch (...) {
-        return {};
+        return std::string("알 수 없는 오류로 ") + undone + " 하지 못했습니다.";
     }
 }
+
+// What a handler of ours was doing when it failed.
+constexpr const char *HandlerWork = "하던 일을";
+
+// The one report of the events whose handling failed, whatever they were.
+const char EventFailures = 0;
 
 } // namespace
 
@@ -71,6 +83,12 @@ TApplication::TApplication()
               ReportWindows::ForPlatform(QGuiApplication::platformName())),
           SteadyClock))
 {
+    qt_.Failed = [this](std::exception_ptr error, const char *undone) {
+        if (Application == this)
+            EventFailed(std::move(error), undone);
+        else
+            NoteUnreportedError(std::move(error));
+    };
     Application = this;
 }
 
@@ -108,7 +126,18 @@ void TApplication::Failed(ErrorReports::Source source, ErrorReports::Delay delay
                           std::exception_ptr error) noexcept
 {
     try {
-        reports_->Failed(source, delay, MessageOf(error));
+        reports_->Failed(source, delay, MessageOf(error, HandlerWork));
+    } catch (...) {
+        NoteUnreportedError(error);
+    }
+}
+
+// The event is over, done or not: its report stands until the player
+// dismisses it, and the next failure shows again.
+void TApplication::EventFailed(std::exception_ptr error, const char *undone) noexcept
+{
+    try {
+        reports_->FailedOnce(&EventFailures, MessageOf(error, undone));
     } catch (...) {
         NoteUnreportedError(error);
     }

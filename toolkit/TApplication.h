@@ -2,8 +2,8 @@
 
 #include "runtime/Exception.h"
 #include "toolkit/ErrorReports.h"
+#include "toolkit/EventBoundary.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,7 +18,8 @@ void NoteUnreportedError(std::exception_ptr error) noexcept;
 
 // The application object: starts the toolkit, creates and owns the forms,
 // runs the message loop, and reports the errors that leave the handlers it
-// dispatches without ever letting one unwind through Qt.
+// dispatches without ever letting one unwind through Qt, and those that
+// leave Qt's own handling of an event (memory running out in a paste).
 class TApplication {
 public:
     // The command line is not read: neither the game nor Qt's own options
@@ -76,6 +77,8 @@ private:
     // failure is noted on stderr and goes no further.
     void Failed(ErrorReports::Source source, ErrorReports::Delay delay,
                 std::exception_ptr error) noexcept;
+    // An event whose handling failed outside any handler of ours.
+    void EventFailed(std::exception_ptr error, const char *undone) noexcept;
     void Succeeded(ErrorReports::Source source) noexcept
     {
         try {
@@ -85,7 +88,7 @@ private:
         }
     }
 
-    QApplication qt_;
+    EventBoundary qt_;
     std::unique_ptr<ErrorReports> reports_;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };

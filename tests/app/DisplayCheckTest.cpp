@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,17 +15,17 @@
 namespace {
 
 // The variables that decide where Qt shows its windows.
-const std::vector<std::string> DisplayVariables{"DISPLAY",          "WAYLAND_DISPLAY",
-                                                "WAYLAND_SOCKET",   "XDG_RUNTIME_DIR",
-                                                "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
+const std::vector<std::string> DisplayVariables{
+    "DISPLAY",         "XAUTHORITY",       "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+    "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
 
-// A value may name a server that the test provides: {live-x} a running
-// X server, {dead-x} a display number nobody serves, {runtime} a runtime
-// folder holding a listening socket wayland-up and an abandoned wayland-down.
+using Problem = DisplayCheck::Problem;
+
+// A value may name a server that the test provides (TestDisplays).
 struct DisplayCase {
     std::string name;
     std::vector<std::pair<std::string, std::string>> variables;
-    bool canOpen;
+    DisplayCheck::Problem problem;
 };
 
 std::ostream &operator<<(std::ostream &out, const DisplayCase &displayCase)
@@ -62,85 +61,77 @@ private:
 class DisplayCheckTest : public DisplayVariablesCleared,
                          public testing::WithParamInterface<DisplayCase> {
 protected:
-    std::string Resolve(const std::string &value)
-    {
-        std::string resolved = value;
-        Replace(resolved, "{live-x}", [this] {
-            if (!xServer_)
-                xServer_ = std::make_unique<XvfbServer>();
-            return xServer_->DisplayName();
-        });
-        Replace(resolved, "{dead-x}", [] { return UnusedXDisplay(); });
-        Replace(resolved, "{runtime}", [this] {
-            if (!up_) {
-                up_.emplace(runtime_.Path() + "/wayland-up", UnixSocketFile::State::Listening);
-                down_.emplace(runtime_.Path() + "/wayland-down", UnixSocketFile::State::Abandoned);
-            }
-            return runtime_.Path();
-        });
-        return resolved;
-    }
-
-private:
-    template <typename Make>
-    static void Replace(std::string &text, const std::string &key, Make make)
-    {
-        if (const auto at = text.find(key); at != std::string::npos)
-            text.replace(at, key.size(), make());
-    }
-
-    std::unique_ptr<XvfbServer> xServer_;
-    TemporaryFolder runtime_;
-    std::optional<UnixSocketFile> up_;
-    std::optional<UnixSocketFile> down_;
+    TestDisplays displays;
 };
 
 TEST_P(DisplayCheckTest, TellsWhetherQtCouldShowAWindow)
 {
     for (const auto &[name, value] : GetParam().variables)
-        setenv(name.c_str(), Resolve(value).c_str(), 1);
-    EXPECT_EQ(DisplayCheck().CanOpenDisplay(), GetParam().canOpen);
+        setenv(name.c_str(), displays.Resolve(value).c_str(), 1);
+    const DisplayCheck check;
+    EXPECT_EQ(check.WhyNot(), GetParam().problem);
+    EXPECT_EQ(check.CanOpenDisplay(), GetParam().problem == Problem::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DisplayCheckTest,
     testing::Values(
-        DisplayCase{"NothingSet", {}, false},
-        DisplayCase{"RunningXServer", {{"DISPLAY", "{live-x}"}}, true},
-        DisplayCase{"XServerGone", {{"DISPLAY", "{dead-x}"}}, false},
-        DisplayCase{"DisplayThatNamesNoServer", {{"DISPLAY", "not-a-display"}}, false},
-        DisplayCase{"WaylandCompositorListening",
+        DisplayCase{"NothingSet", {}, Problem::NoDisplay},
+        DisplayCase{"RunningXServer", {{"DISPLAY", "{live-x}"}}, Problem::None},
+        DisplayCase{"XServerGone", {{"DISPLAY", "{dead-x}"}}, Problem::NoDisplay},
+        DisplayCase{"DisplayThatNamesNoServer", {{"DISPLAY", "not-a-display"}}, Problem::NoDisplay},
+        DisplayCase{"WaylandCompositorAnswering",
                     {{"WAYLAND_DISPLAY", "wayland-up"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
-                    true},
-        DisplayCase{"WaylandCompositorByPath", {{"WAYLAND_DISPLAY", "{runtime}/wayland-up"}}, true},
+                    Problem::None},
+        DisplayCase{"WaylandCompositorByPath",
+                    {{"WAYLAND_DISPLAY", "{runtime}/wayland-up"}},
+                    Problem::None},
         DisplayCase{"WaylandSocketLeftByADeadCompositor",
                     {{"WAYLAND_DISPLAY", "wayland-down"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
-                    false},
+                    Problem::NoDisplay},
         DisplayCase{"WaylandSocketMissing",
                     {{"WAYLAND_DISPLAY", "wayland-none"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
-                    false},
-        DisplayCase{"WaylandWithoutRuntimeFolder", {{"WAYLAND_DISPLAY", "wayland-up"}}, false},
+                    Problem::NoDisplay},
+        DisplayCase{"WaylandSocketThatNeverAnswers",
+                    {{"WAYLAND_DISPLAY", "wayland-silent"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
+                    Problem::NotWayland},
+        DisplayCase{"WaylandSocketAnsweringJunk",
+                    {{"WAYLAND_DISPLAY", "wayland-junk"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
+                    Problem::NotWayland},
+        DisplayCase{"WaylandChosenAnsweringJunk",
+                    {{"QT_QPA_PLATFORM", "wayland"},
+                     {"WAYLAND_DISPLAY", "wayland-junk"},
+                     {"XDG_RUNTIME_DIR", "{runtime}"}},
+                    Problem::NotWayland},
+        DisplayCase{"XServerRefusingTheAuthority",
+                    {{"DISPLAY", "{strict-x}"}, {"XAUTHORITY", "{runtime}/none"}},
+                    Problem::XAuthorizationRefused},
+        DisplayCase{"XServerTakingItsAuthority",
+                    {{"DISPLAY", "{strict-x}"}, {"XAUTHORITY", "{authority}"}},
+                    Problem::None},
+        DisplayCase{
+            "WaylandWithoutRuntimeFolder", {{"WAYLAND_DISPLAY", "wayland-up"}}, Problem::NoDisplay},
         DisplayCase{"WaylandSessionWithoutItsDefaultSocket",
                     {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
-                    false},
+                    Problem::NoDisplay},
         DisplayCase{"WaylandPassedAsAnOpenConnection",
                     {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}},
-                    true},
+                    Problem::None},
         DisplayCase{"X11ChosenWhereOnlyWaylandListens",
                     {{"QT_QPA_PLATFORM", "xcb"},
                      {"WAYLAND_DISPLAY", "wayland-up"},
                      {"XDG_RUNTIME_DIR", "{runtime}"}},
-                    false},
+                    Problem::NoDisplay},
         DisplayCase{"X11ChosenWithOptions",
                     {{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", "{live-x}"}},
-                    true},
+                    Problem::None},
         DisplayCase{"WaylandChosenFallingBackToX11",
                     {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", "{live-x}"}},
-                    true},
-        DisplayCase{"OffscreenNeedsNoServer", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+                    Problem::None},
+        DisplayCase{"OffscreenNeedsNoServer", {{"QT_QPA_PLATFORM", "offscreen"}}, Problem::None},
         DisplayCase{"OffscreenAfterAnX11ThatIsGone",
                     {{"QT_QPA_PLATFORM", "xcb;offscreen"}, {"DISPLAY", "{dead-x}"}},
-                    true}),
+                    Problem::None}),
     [](const testing::TestParamInfo<DisplayCase> &test) { return test.param.name; });
 
 // Where the game is an X server's only client (a bare server started for it,

@@ -55,11 +55,20 @@ TEST_F(RunApplicationTest, FailedCreationGivesOneReportNoWindowAndStatus1)
     EXPECT_FALSE(AnyWindowShown());
 }
 
-TEST_F(RunApplicationTest, AnythingButAnExceptionIsReportedWithAnEmptyMessage)
+struct FormWithoutMemory : QWidget {
+    FormWithoutMemory() { throw std::bad_alloc(); }
+};
+
+TEST_F(RunApplicationTest, AnythingButAnExceptionIsReportedByItsKindAlone)
 {
     QPointer<BrokenForm> form;
     EXPECT_EQ(RunApplication(form), 1);
-    EXPECT_EQ(reports->events, (std::vector<Event>{{Event::Modal, nullptr, QString()}}));
+    QPointer<FormWithoutMemory> formWithoutMemory;
+    EXPECT_EQ(RunApplication(formWithoutMemory), 1);
+    EXPECT_EQ(reports->events,
+              (std::vector<Event>{
+                  {Event::Modal, nullptr, QStringLiteral("알 수 없는 오류로 게임을 끝냅니다.")},
+                  {Event::Modal, nullptr, QStringLiteral("메모리가 부족하여 게임을 끝냅니다.")}}));
 }
 
 // Closes itself once its own timer has ticked through a handler that fails

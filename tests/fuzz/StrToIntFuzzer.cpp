@@ -108,9 +108,30 @@ std::string Repeated(std::string_view piece, std::size_t times)
     return repeated;
 }
 
-// The refusal names the text between quotes: whole when it has at most 32
-// characters, else its first 32 and an ellipsis; the named text is one
-// isolate that closes where the quotes do, so the sentence keeps its order.
+// The text with each line break, of those that would break a line of the
+// report (and of the log), as a blank.
+std::string BreaksAsBlanks(std::string_view text)
+{
+    std::string blanked;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (text[i] == '\n' || text[i] == '\r') {
+            blanked += ' ';
+        } else if (rest.starts_with("\u2028") || rest.starts_with("\u2029") ||
+                   rest.starts_with("\uFDD0") || rest.starts_with("\uFDD1")) {
+            blanked += ' ';
+            i += 2;
+        } else {
+            blanked += text[i];
+        }
+    }
+    return blanked;
+}
+
+// The refusal names the text between quotes, on one line: whole when it
+// has at most 32 characters, else its first 32 and an ellipsis; the named
+// text is one isolate that closes where the quotes do, so the sentence
+// keeps its order.
 void RequireRefusalMessage(std::string_view text, std::string_view message)
 {
     constexpr std::string_view Opening = "'";
@@ -134,6 +155,7 @@ void RequireRefusalMessage(std::string_view text, std::string_view message)
             characters += Characters(text.substr(cut, 1));
         named = std::string(text.substr(0, cut - 1)) + std::string(Ellipsis);
     }
+    named = BreaksAsBlanks(named);
     const IsolatePairing namedPairing = PairIsolates(named);
     FuzzRequire(quoted == Repeated(FirstStrongIsolate, 1 + namedPairing.unmatchedCloses) + named +
                               Repeated(PopDirectionalIsolate, 1 + namedPairing.open),

@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Empty", ""}, Refused{"MinusAlone", "-"}, Refused{"PlusAlone", "+"},
         Refused{"Letters", "abc"}, Refused{"BlankBefore", " 5"}, Refused{"BlankAfter", "5 "},
         Refused{"BlankBetween", "5 5"}, Refused{"TabBefore", "\t5"},
-        Refused{"LineBreakAfter", "5\n"}, Refused{"TwoMinusSigns", "--5"},
-        Refused{"PlusThenMinus", "+-5"}, Refused{"MinusThenPlus", "-+5"},
-        Refused{"Hexadecimal", "0x10"}, Refused{"Exponent", "1e3"}, Refused{"DecimalPoint", "5.0"},
-        Refused{"ThousandsSeparator", "1,000"}, Refused{"FullWidthDigits", "１２３"},
-        Refused{"ArabicIndicDigit", "٣"}, Refused{"FullWidthZeroAfter", "5\xEF\xBC\x90"},
-        Refused{"NulAfter", std::string("5\0", 2)}, Refused{"OnePastLargest", "2147483648"},
-        Refused{"OnePastSmallest", "-2147483649"}, Refused{"TwentyNines", "99999999999999999999"},
+        Refused{"TwoMinusSigns", "--5"}, Refused{"PlusThenMinus", "+-5"},
+        Refused{"MinusThenPlus", "-+5"}, Refused{"Hexadecimal", "0x10"}, Refused{"Exponent", "1e3"},
+        Refused{"DecimalPoint", "5.0"}, Refused{"ThousandsSeparator", "1,000"},
+        Refused{"FullWidthDigits", "１２３"}, Refused{"ArabicIndicDigit", "٣"},
+        Refused{"FullWidthZeroAfter", "5\xEF\xBC\x90"}, Refused{"NulAfter", std::string("5\0", 2)},
+        Refused{"OnePastLargest", "2147483648"}, Refused{"OnePastSmallest", "-2147483649"},
+        Refused{"TwentyNines", "99999999999999999999"},
         Refused{"TwentyDigits", "12345678901234567890"}),
     [](const testing::TestParamInfo<Refused> &test) { return std::string(test.param.name); });
 
@@ -121,6 +121,14 @@ TEST(StrToIntMessage, CountsKoreanCharactersNotBytes)
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), Refusal(Isolate(first32)));
     }
+}
+
+std::string Repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
 }
 
 struct IsolatedCase {
@@ -160,7 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u2068\u2066a\u2067b\u2069\u2069\u2069"},
         IsolatedCase{"CloseWithoutOpening", "\u2069שלום", "\u2068\u2068\u2069שלום\u2069"},
         IsolatedCase{"IsolateCutByTheEllipsis", "\u2067" + std::string(40, '9') + "\u2069",
-                     "\u2068\u2067" + std::string(31, '9') + "…\u2069\u2069"}),
+                     "\u2068\u2067" + std::string(31, '9') + "…\u2069\u2069"},
+        // The report quotes the text on one line, as the log shows it.
+        IsolatedCase{"LineBreakAfter", "5\n", "\u20685 \u2069"},
+        IsolatedCase{"WindowsLineBreak", "1\r\n000", "\u20681  000\u2069"},
+        IsolatedCase{"UnicodeSeparators", "1\u20282\u20293", "\u20681 2 3\u2069"},
+        IsolatedCase{"FrameMarks", "\uFDD01\uFDD1", "\u2068 1 \u2069"},
+        IsolatedCase{"FortyLineBreaks", Repeated("9\n", 40),
+                     "\u2068" + Repeated("9 ", 16) + "…\u2069"}),
     [](const testing::TestParamInfo<IsolatedCase> &isolated) {
         return std::string(isolated.param.name);
     });

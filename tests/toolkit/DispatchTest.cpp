@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "가격이 틀렸습니다"},
                     Escaping{"StandardException", [] { throw std::runtime_error("out of range"); },
                              "out of range"},
-                    Escaping{"AnythingElse", [] { throw 42; }, ""}),
+                    Escaping{"MemoryRanOut", [] { throw std::bad_alloc(); },
+                             QStringLiteral("메모리가 부족하여 하던 일을 하지 못했습니다.")},
+                    Escaping{"AnythingElse", [] { throw 42; },
+                             QStringLiteral("알 수 없는 오류로 하던 일을 하지 못했습니다.")}),
     [](const testing::TestParamInfo<Escaping> &test) { return test.param.what; });
 
 TEST(Dispatch, SuccessEndsTheEpisodeOfItsSource)

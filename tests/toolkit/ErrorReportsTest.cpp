@@ -70,6 +70,19 @@ TEST_F(ErrorReportsTest, DismissedReportStaysAwayUntilTheNextEpisode)
                                                    {Event::Open, buttonId, "again"}}));
 }
 
+TEST_F(ErrorReportsTest, AFailureOverOnceReportedComesBackAfterADismissal)
+{
+    reports.FailedOnce(buttonId, "paste");
+    reports.FailedOnce(buttonId, "paste");
+    reports.FailedOnce(buttonId, "paint");
+    recorder.Dismiss(buttonId);
+    reports.FailedOnce(buttonId, "paint");
+
+    EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, buttonId, "paste"},
+                                                   {Event::Update, buttonId, "paint"},
+                                                   {Event::Open, buttonId, "paint"}}));
+}
+
 TEST_F(ErrorReportsTest, OpenReportFollowsTheLatestMessage)
 {
     reports.Failed(buttonId, Delay::None, "'' is wrong");

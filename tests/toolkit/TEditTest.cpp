@@ -3,22 +3,29 @@
 #include "WaitUntil.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDebug>
+#include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <vector>
 
 namespace {
 
-// Longer than QLineEdit is left to draw by itself.
-constexpr int LongLength = 6000;
+// Lengths on either side of the one from which the caret stops blinking.
+constexpr int ShortLength = 1500;
+constexpr int LongLength = TEdit::SteadyCaretLength + 1500;
 
 QString Digits(int length)
 {
@@ -38,21 +45,32 @@ QString Repeated(const QString &piece, int length)
     return text.left(length);
 }
 
-const QString Words = Repeated(QStringLiteral("won 1000, pen 700; "), LongLength);
-const QString RightToLeftWords = Repeated(QStringLiteral("שלום 1000 "), LongLength);
+// "말0001 말0002 …", as a player's long remark.
+QString NumberedWords(int length)
+{
+    QString text;
+    for (int word = 1; text.size() < length; ++word)
+        text += QStringLiteral("말%1 ").arg(word % 10000, 4, 10, QLatin1Char('0'));
+    return text.left(length);
+}
 
-// What the field showed after each key of the steps in progress.
+// What the field showed after each step in progress.
 std::vector<QImage> &Frames()
 {
     static std::vector<QImage> frames;
     return frames;
 }
 
+void Shot(QLineEdit &field)
+{
+    Frames().push_back(field.grab().toImage());
+}
+
 void Type(QLineEdit &field, const char *text)
 {
     for (; *text != 0; ++text) {
         QTest::keyClick(&field, *text);
-        Frames().push_back(field.grab().toImage());
+        Shot(field);
     }
 }
 
@@ -62,35 +80,68 @@ void Keys(QLineEdit &field, Qt::Key key, int times, Qt::KeyboardModifiers modifi
 {
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(&field, key, modifiers);
-        Frames().push_back(field.grab().toImage());
+        Shot(field);
     }
+}
+
+// The caret some sixty words in, as the player brings it there.
+void SixtyWordsIn(QLineEdit &field)
+{
+    Keys(field, Qt::Key_Home, 1);
+    Keys(field, Qt::Key_Right, 60, Qt::ControlModifier);
+}
+
+void DropText(QLineEdit &field, const QString &text, QPoint at)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &move);
+    Shot(field);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &drop);
+    Shot(field);
+}
+
+void Compose(QLineEdit &field, const QString &preedit, const QString &commit = {})
+{
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    QInputMethodEvent composing(
+        preedit, {{QInputMethodEvent::TextFormat, 0, static_cast<int>(preedit.size()), underlined},
+                  {QInputMethodEvent::Cursor, static_cast<int>(preedit.size()), 1, {}}});
+    composing.setCommitString(commit);
+    QCoreApplication::sendEvent(&field, &composing);
+    Shot(field);
 }
 
 using Steps = std::function<void(QLineEdit &)>;
 
 // What a field shows with the keyboard focus, its caret included, after
-// each key and at the end, and where its caret, selection and the places it gives input methods
-// are.
+// each step and at the end, what it then holds, and where its caret,
+// selection and the places it gives input methods are.
 struct Outcome {
     std::vector<QImage> frames;
+    QString text;
     int cursor;
     int selectionStart;
     int selectionLength;
     QVariant cursorRectangle;
-    // Where the selection's other end is: its rectangle while the field
-    // shows it, else only on which side.
-    QString anchorPlace;
+    QVariant anchorRectangle;
 
     bool operator==(const Outcome &) const = default;
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *out)
 {
-    QString rectangle;
-    QDebug(&rectangle) << outcome.cursorRectangle;
-    *out << outcome.frames.size() << " frames, cursor " << outcome.cursor << ", selection "
-         << outcome.selectionStart << " + " << outcome.selectionLength << ", "
-         << rectangle.toStdString() << ", anchor " << outcome.anchorPlace.toStdString();
+    QString rectangles;
+    QDebug(&rectangles) << outcome.cursorRectangle << outcome.anchorRectangle;
+    *out << outcome.frames.size() << " frames, " << outcome.text.size()
+         << " characters with the first '[' at " << outcome.text.indexOf(u'[') << ", cursor "
+         << outcome.cursor << ", selection " << outcome.selectionStart << " + "
+         << outcome.selectionLength << ", " << rectangles.toStdString();
 }
 
 // A field and QLineEdit, each in a window of its own, taken through the same
@@ -101,49 +152,38 @@ protected:
     TEditTest()
     {
         QGuiApplication::styleHints()->setCursorFlashTime(0);
-        // Whole-pixel advances, so that a glyph's place in the line does not
-        // depend on how much text comes before it: the field lays out only
-        // a stretch of a long text, QLineEdit all of it.
-        QFont font = field->font();
-        font.setHintingPreference(QFont::PreferFullHinting);
         for (QLineEdit *edit : {static_cast<QLineEdit *>(field), reference}) {
-            edit->setFont(font);
+            edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setGeometry(8, 8, 121, 28);
             edit->window()->resize(137, 44);
         }
     }
     ~TEditTest() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
 
-    static Outcome Try(QLineEdit &edit, const QString &text, const Steps &steps)
+    static void Focus(QLineEdit &edit)
     {
         QWidget *window = edit.window();
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        EXPECT_TRUE(WaitUntil([&] { return edit.hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(WaitUntil([&] { return edit.hasFocus(); }));
+    }
+
+    static Outcome Try(QLineEdit &edit, const QString &text, const Steps &steps)
+    {
+        Focus(edit);
         edit.setText(text);
         edit.grab();
         Frames().clear();
         steps(edit);
-        Frames().push_back(edit.grab().toImage());
+        Shot(edit);
         return {Frames(),
+                edit.text(),
                 edit.cursorPosition(),
                 edit.selectionStart(),
                 edit.selectionLength(),
                 edit.inputMethodQuery(Qt::ImCursorRectangle),
-                AnchorPlace(edit)};
-    }
-
-    static QString AnchorPlace(const QLineEdit &edit)
-    {
-        const QRect anchor = edit.inputMethodQuery(Qt::ImAnchorRectangle).toRect();
-        if (anchor.right() < 0)
-            return QStringLiteral("left of the field");
-        if (anchor.left() >= edit.width())
-            return QStringLiteral("right of the field");
-        QString place;
-        QDebug(&place) << anchor;
-        return place;
+                edit.inputMethodQuery(Qt::ImAnchorRectangle)};
     }
 
     void ExpectTheSame(const QString &text, const Steps &steps)
@@ -159,123 +199,213 @@ protected:
     QLineEdit *reference = new QLineEdit(&referenceWindow);
 };
 
-struct LooksCase {
+struct FieldCase {
     const char *name;
-    QString text;
+    std::function<QString(int length)> text;
     Steps steps;
 };
 
-void PrintTo(const LooksCase &looks, std::ostream *out)
+class TEditAsQLineEdit : public TEditTest,
+                         public testing::WithParamInterface<std::tuple<FieldCase, int>> {};
+
+TEST_P(TEditAsQLineEdit, ShowsAndDoesWhatQLineEditDoes)
 {
-    *out << looks.name;
+    const auto &[fieldCase, length] = GetParam();
+    ExpectTheSame(fieldCase.text(length), fieldCase.steps);
 }
 
-class TEditLooks : public TEditTest, public testing::WithParamInterface<LooksCase> {};
+const FieldCase FieldCases[] = {
+    {"CaretAtTheEnd", Digits, [](QLineEdit &) {}},
+    {"CaretAtTheStart", Digits, [](QLineEdit &edit) { Keys(edit, Qt::Key_Home, 1); }},
+    {"CaretLeavesOnTheLeft", Digits, [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 40); }},
+    {"CaretJumpsToTheMiddle", Digits,
+     [](QLineEdit &edit) {
+         edit.setCursorPosition(static_cast<int>(edit.text().size() / 2));
+         Shot(edit);
+         Keys(edit, Qt::Key_Right, 30);
+     }},
+    {"SelectionPastTheLine", Digits,
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Left, 10);
+         Keys(edit, Qt::Key_Left, 30, Qt::ShiftModifier);
+     }},
+    {"AllSelectedAndReplaced", Digits,
+     [](QLineEdit &edit) {
+         edit.selectAll();
+         Shot(edit);
+         Type(edit, "5");
+     }},
+    {"ErasedBeforeWhatIsShown", Digits,
+     [](QLineEdit &edit) {
+         edit.setCursorPosition(200);
+         Keys(edit, Qt::Key_Backspace, 5);
+         edit.end(false);
+     }},
+    {"WordByWord", NumberedWords, SixtyWordsIn},
+    {"PastedWithTheKeys", NumberedWords,
+     [](QLineEdit &edit) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("[PASTE]"));
+         SixtyWordsIn(edit);
+         Keys(edit, Qt::Key_V, 1, Qt::ControlModifier);
+         EXPECT_TRUE(edit.text().contains(QStringLiteral("[PASTE]")));
+     }},
+    // The primary selection exists on X11 only; elsewhere the middle button
+    // pastes nothing, in either field.
+    {"PastedWithTheMiddleButton", NumberedWords,
+     [](QLineEdit &edit) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("[MID]"), QClipboard::Selection);
+         SixtyWordsIn(edit);
+         QTest::mouseClick(&edit, Qt::MiddleButton, {}, {60, 14});
+         Shot(edit);
+         if (QGuiApplication::clipboard()->supportsSelection()) {
+             EXPECT_TRUE(edit.text().contains(QStringLiteral("[MID]")));
+         }
+     }},
+    {"Dropped", NumberedWords,
+     [](QLineEdit &edit) {
+         SixtyWordsIn(edit);
+         DropText(edit, QStringLiteral("[DROP]"), {60, 14});
+         EXPECT_TRUE(edit.text().contains(QStringLiteral("[DROP]")));
+     }},
+    {"Composed", NumberedWords,
+     [](QLineEdit &edit) {
+         SixtyWordsIn(edit);
+         Compose(edit, QStringLiteral("ㅎ"));
+         Compose(edit, QStringLiteral("하"));
+         Compose(edit, QStringLiteral("한"));
+         Compose(edit, QStringLiteral("ㄱ"), QStringLiteral("한"));
+         Compose(edit, {}, QStringLiteral("ㄱ"));
+     }},
+    {"RightToLeftBeforeKorean",
+     [](int length) { return QStringLiteral("שלום ") + NumberedWords(length - 5); },
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Home, 1);
+         Keys(edit, Qt::Key_Right, 30, Qt::ControlModifier);
+         Keys(edit, Qt::Key_End, 1);
+     }},
+    {"RightToLeftBeforeDigits", [](int length) { return QStringLiteral("ש") + Digits(length - 1); },
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Home, 1);
+         Keys(edit, Qt::Key_Right, 30);
+     }},
+    {"ZeroWidthAtTheEnd",
+     [](int length) {
+         return Repeated(QStringLiteral("visible text "), length - 800) +
+                QString(800, QChar(0x200B));
+     },
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Left, 850);
+         Keys(edit, Qt::Key_Home, 1);
+     }},
+    {"CombiningMarks",
+     [](int length) { return Repeated(QStringLiteral("e") + QString(20, QChar(0x0301)), length); },
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Home, 1);
+         Keys(edit, Qt::Key_Right, 40);
+     }},
+    {"ClickedNearEitherEdge", Digits,
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Left, 20);
+         QTest::mouseClick(&edit, Qt::LeftButton, {}, {14, 14});
+         Shot(edit);
+         QTest::mouseClick(&edit, Qt::LeftButton, {}, {110, 14});
+         Shot(edit);
+         QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, {30, 14});
+     }},
+    {"DraggedOverToSelect", Digits,
+     [](QLineEdit &edit) {
+         Keys(edit, Qt::Key_Left, 20);
+         QTest::mousePress(&edit, Qt::LeftButton, {}, {90, 14});
+         QTest::mouseMove(&edit, {20, 14});
+         Shot(edit);
+         QTest::mouseRelease(&edit, Qt::LeftButton, {}, {20, 14});
+     }},
+    {"DoubleAndTripleClicked", NumberedWords,
+     [](QLineEdit &edit) {
+         SixtyWordsIn(edit);
+         QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
+         Shot(edit);
+         QTest::mouseClick(&edit, Qt::LeftButton, {}, {60, 14});
+     }},
+};
 
-TEST_P(TEditLooks, FieldLooksAsQLineEditDoesWhateverItHolds)
+INSTANTIATE_TEST_SUITE_P(Cases, TEditAsQLineEdit,
+                         testing::Combine(testing::ValuesIn(FieldCases),
+                                          testing::Values(ShortLength, LongLength)),
+                         [](const testing::TestParamInfo<TEditAsQLineEdit::ParamType> &tried) {
+                             return std::string(std::get<0>(tried.param).name) +
+                                    (std::get<1>(tried.param) == LongLength ? "Long" : "Short");
+                         });
+
+// The old field took over at 1,024 characters, and a few letters typed
+// across that length made its line jump; the caret's blink stops at
+// SteadyCaretLength.
+TEST_F(TEditTest, TypingAcrossALengthKeepsTheLineInPlace)
 {
-    ExpectTheSame(GetParam().text, GetParam().steps);
+    for (const int length : {1000, static_cast<int>(TEdit::SteadyCaretLength) - 15}) {
+        ExpectTheSame(Digits(length), [](QLineEdit &edit) {
+            edit.setCursorPosition(10);
+            Type(edit, "abcdefghijklmnopqrstuvwxy");
+        });
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TEditLooks,
-    testing::Values(
-        LooksCase{"ShortText", QStringLiteral("10000"), [](QLineEdit &) {}},
-        LooksCase{"LongTextCaretAtTheEnd", Digits(LongLength), [](QLineEdit &) {}},
-        LooksCase{"LongTextCaretAtTheStart", Digits(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Home, 1); }},
-        LooksCase{"CaretMovesInView", Digits(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 3); }},
-        LooksCase{"CaretLeavesOnTheLeft", Digits(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 40); }},
-        LooksCase{"CaretComesBackOnTheRight", Digits(LongLength),
-                  [](QLineEdit &edit) {
-                      edit.setCursorPosition(3000);
-                      Keys(edit, Qt::Key_Right, 300);
-                  }},
-        LooksCase{"CaretTravelsFarLeft", Digits(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 1500); }},
-        LooksCase{"CaretJumpsToTheMiddle", Digits(LongLength),
-                  [](QLineEdit &edit) { edit.setCursorPosition(LongLength / 2); }},
-        LooksCase{"SelectionAtTheEnd", Digits(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 5, Qt::ShiftModifier); }},
-        LooksCase{"SelectionPastTheLine", Digits(LongLength),
-                  [](QLineEdit &edit) {
-                      Keys(edit, Qt::Key_Left, 10);
-                      Keys(edit, Qt::Key_Left, 30, Qt::ShiftModifier);
-                  }},
-        LooksCase{"AllSelected", Digits(LongLength), [](QLineEdit &edit) { edit.selectAll(); }},
-        LooksCase{"ErasedAtTheEnd", Digits(LongLength),
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Backspace, 3); }},
-        LooksCase{"ErasedBeforeWhatIsShown", Digits(LongLength),
-                  [](QLineEdit &edit) {
-                      edit.setCursorPosition(2000);
-                      Keys(edit, Qt::Key_Backspace, 5);
-                      edit.end(false);
-                  }},
-        LooksCase{"TypedAtTheEnd", Digits(LongLength), [](QLineEdit &edit) { Type(edit, "42"); }},
-        LooksCase{"RightToLeftText", RightToLeftWords,
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Right, 25); }},
-        LooksCase{"RightToLeftCaretTravels", RightToLeftWords,
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Right, 300); }},
-        LooksCase{"RightToLeftCaretAtTheStart", RightToLeftWords,
-                  [](QLineEdit &edit) { Keys(edit, Qt::Key_Home, 1); }},
-        LooksCase{"WordsAndBlanks", Words, [](QLineEdit &edit) { Keys(edit, Qt::Key_Left, 25); }},
-        LooksCase{"ReplacedByAPrice", Digits(LongLength),
-                  [](QLineEdit &edit) {
-                      edit.selectAll();
-                      Type(edit, "5");
-                  }}),
-    [](const testing::TestParamInfo<LooksCase> &looks) { return std::string(looks.param.name); });
-
-class TEditMouse : public TEditTest, public testing::WithParamInterface<LooksCase> {};
-
-TEST_P(TEditMouse, MouseFindsTheCharacterItPointsAt)
+TEST_F(TEditTest, FindsTheBlinkItHolds)
 {
-    const Steps &mouse = GetParam().steps;
-    ExpectTheSame(GetParam().text, [&](QLineEdit &edit) {
-        Keys(edit, Qt::Key_Left, 20);
-        // QLineEdit knows where its text is only once it has drawn it.
-        edit.grab();
-        mouse(edit);
-    });
+    EXPECT_TRUE(field->HoldsItsCaretBlink())
+        << "QLineEdit's editing object, which owns the blink, was not found by its class name";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pointer, TEditMouse,
-    testing::Values(LooksCase{"ClickNearTheLeftEdge", Digits(LongLength),
-                              [](QLineEdit &edit) {
-                                  QTest::mouseClick(&edit, Qt::LeftButton, {}, {14, 14});
-                              }},
-                    LooksCase{"ClickNearTheRightEdge", Digits(LongLength),
-                              [](QLineEdit &edit) {
-                                  QTest::mouseClick(&edit, Qt::LeftButton, {}, {110, 14});
-                              }},
-                    LooksCase{
-                        "ShiftClickExtendsTheSelection", Digits(LongLength),
-                        [](QLineEdit &edit) {
-                            QTest::mouseClick(&edit, Qt::LeftButton, {}, {100, 14});
-                            QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, {30, 14});
-                        }},
-                    LooksCase{"DragSelects", Digits(LongLength),
-                              [](QLineEdit &edit) {
-                                  QTest::mousePress(&edit, Qt::LeftButton, {}, {90, 14});
-                                  QTest::mouseMove(&edit, {20, 14});
-                                  QTest::mouseRelease(&edit, Qt::LeftButton, {}, {20, 14});
-                              }},
-                    LooksCase{"DoubleClickSelectsAWord", Words,
-                              [](QLineEdit &edit) {
-                                  QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
-                              }},
-                    LooksCase{"DoubleClickOnDigitsSelectsThemAll", Digits(LongLength),
-                              [](QLineEdit &edit) {
-                                  QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
-                              }},
-                    LooksCase{"TripleClickSelectsTheLine", Words,
-                              [](QLineEdit &edit) {
-                                  QTest::mouseDClick(&edit, Qt::LeftButton, {}, {60, 14});
-                                  QTest::mouseClick(&edit, Qt::LeftButton, {}, {60, 14});
-                              }}),
-    [](const testing::TestParamInfo<LooksCase> &mouse) { return std::string(mouse.param.name); });
+// The blink ticks that the field's editing object is handed, whether it
+// takes them or not.
+class BlinkTicks : public QObject {
+public:
+    explicit BlinkTicks(QLineEdit &field) : field_(field) { qApp->installEventFilter(this); }
+
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && watched->parent() == &field_ &&
+            qstrcmp(watched->metaObject()->className(), "QWidgetLineControl") == 0)
+            ++count_;
+        return false;
+    }
+
+private:
+    QLineEdit &field_;
+    int count_ = 0;
+};
+
+class TEditCaret : public TEditTest, public testing::WithParamInterface<int> {};
+
+// The text comes in while the caret is between two blinks, not shown, as
+// a paste can make it long at any moment.
+TEST_P(TEditCaret, BlinksUpToTheLengthAndStandsShownPastIt)
+{
+    const QString text = Digits(GetParam());
+    Focus(*field);
+    field->setText(text);
+    const QImage shown = field->grab().toImage();
+    field->setText(QStringLiteral("123"));
+    const QImage shortShown = field->grab().toImage();
+
+    QGuiApplication::styleHints()->setCursorFlashTime(100);
+    ASSERT_TRUE(WaitUntil([&] { return field->grab().toImage() != shortShown; }))
+        << "the caret of a short text never blinked";
+    field->setText(text);
+
+    BlinkTicks ticks(*field);
+    bool alwaysShown = true;
+    ASSERT_TRUE(WaitUntil([&] {
+        alwaysShown = alwaysShown && field->grab().toImage() == shown;
+        return !alwaysShown || ticks.Count() >= 6;
+    }));
+    EXPECT_EQ(alwaysShown, GetParam() > TEdit::SteadyCaretLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, TEditCaret,
+                         testing::Values(TEdit::SteadyCaretLength, TEdit::SteadyCaretLength + 1));
 
 } // namespace

@@ -2,6 +2,10 @@
 #include "FormFixture.h"
 #include "WaitUntil.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -91,6 +95,22 @@ TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTyped)
     EXPECT_EQ(reports.events[0].message,
               QStringLiteral("'\u2068abc\u2069'은(는) 올바른 정수가 아닙니다."));
     EXPECT_EQ(ShopState.Price[2], 5300);
+}
+
+// The field keeps the line breaks of a pasted text and shows each as a
+// blank; the report quotes it on one line, as the log would.
+TEST_F(FormFixture, APriceOfSeveralLinesIsQuotedOnOne)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\n3\r\n4\u20285"));
+    form->Edit2->selectAll();
+    QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form->Edit2->text(), QStringLiteral("12\n3\r\n4\u20285"));
+    LetTheRefreshTick(form->Timer1);
+    reports.now = 1000ms;
+    LetTheRefreshTick(form->Timer1);
+    ASSERT_EQ(reports.events.size(), 1U);
+    EXPECT_EQ(reports.events[0].message,
+              QStringLiteral("'\u206812 3  4 5\u2069'은(는) 올바른 정수가 아닙니다."));
 }
 
 // Texts of megabytes, as pasted: the report quotes their start, and leading
