@@ -14,7 +14,8 @@
 // What the tests of the reports look for in the game's accessible tree.
 namespace AccessibleGame {
 
-constexpr std::chrono::seconds Timeout{20};
+// A loaded machine answers AT-SPI late: each question waits this long.
+constexpr std::chrono::seconds Timeout{60};
 
 // The stationery set's price field, by its accessible name.
 inline const std::string PriceField = "문구세트 가격";

@@ -199,7 +199,7 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
          key = "KP_Home") {
         const std::size_t read = lines().size();
         player_->Keys(key);
-        ASSERT_TRUE(PollUntil([&] { return lines().size() > read; }, Timeout))
+        ASSERT_TRUE(PollUntil([&] { return lines().size() > read; }, SpeechTimeout))
             << "flat review said nothing for " << key;
     }
     const char *const names[] = {"수입", "책", "문구세트", "USB지우개", "뽑기"};
@@ -229,7 +229,7 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
             return SaidAs(line, "나:안녕하세요 손님");
         });
     };
-    EXPECT_TRUE(orca_->WaitToSay(remark, Timeout, before)) << "the remark was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(remark, SpeechTimeout, before)) << "the remark was not spoken";
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
     FocusOn(PriceField);
     player_->Keys("ctrl+a");
     player_->Type("abc");
-    ASSERT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, Timeout))
+    ASSERT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, SpeechTimeout))
         << "the report was not spoken";
 
     // Typing goes on into the field; the report quotes the longer text

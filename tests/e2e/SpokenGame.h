@@ -15,6 +15,9 @@ namespace SpokenGame {
 // visits: a minute or more without either is rare, three are not met.
 constexpr std::chrono::seconds VisitTimeout{180};
 constexpr std::chrono::seconds SaleTimeout{300};
+// Orca is a Python program that a loaded machine starves first: on one
+// core's share for four tests, it has been seen a minute behind the game.
+constexpr std::chrono::seconds SpeechTimeout{180};
 
 // Orca's words for a notification that starts to show: its role, then
 // what it says.

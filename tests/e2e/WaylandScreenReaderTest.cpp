@@ -38,7 +38,7 @@ TEST_F(WaylandScreenReaderTest, SpeaksAVisitAndTheReportWhileTheFieldKeepsTheKey
     ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(NotifiedLines(*visit)));
 
     TypeOver("abc");
-    EXPECT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, Timeout))
+    EXPECT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, SpeechTimeout))
         << "the report was not spoken";
     input_->Type("d");
     const std::vector<Accessible> tree =
