@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -170,10 +169,25 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
     FocusOn(PriceField);
     // A customer may buy while the review goes on, so each caption is
     // recognised by its words around the number, whatever the number.
-    const std::vector<std::regex> captions = {
-        std::regex("수입:-?[0-9]+원"), std::regex("책:-?[0-9]+번"),
-        std::regex("문구세트:-?[0-9]+번"), std::regex("USB지우개:-?[0-9]+번"),
-        std::regex("뽑기:-?[0-9]+번")};
+    struct CaptionWords {
+        std::string before, after;
+    };
+    const std::vector<CaptionWords> captions = {
+        {"수입:", "원"}, {"책:", "번"}, {"문구세트:", "번"}, {"USB지우개:", "번"}, {"뽑기:", "번"}};
+    const auto reads = [](const std::string &line, const CaptionWords &caption) {
+        for (std::size_t at = line.find(caption.before); at != std::string::npos;
+             at = line.find(caption.before, at + 1)) {
+            std::size_t end = at + caption.before.size();
+            if (end < line.size() && line[end] == '-')
+                ++end;
+            const std::size_t digits = end;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+                ++end;
+            if (end > digits && line.compare(end, caption.after.size(), caption.after) == 0)
+                return true;
+        }
+        return false;
+    };
 
     // The lines are what Orca says after the first key, other than its echo
     // of the keys and the customers who come meanwhile.
@@ -187,11 +201,10 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
                 reviewed.push_back(said[i]);
         return reviewed;
     };
-    const auto heard = [&](const std::regex &caption) {
+    const auto heard = [&](const CaptionWords &caption) {
         const std::vector<std::string> reviewed = lines();
-        return std::any_of(reviewed.begin(), reviewed.end(), [&](const std::string &line) {
-            return std::regex_search(line, caption);
-        });
+        return std::any_of(reviewed.begin(), reviewed.end(),
+                           [&](const std::string &line) { return reads(line, caption); });
     };
     // Keypad 8 for the field's line, then 7 for each line above it, until
     // the income's; each key once Orca has read the line of the last.
@@ -202,9 +215,8 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
         ASSERT_TRUE(PollUntil([&] { return lines().size() > read; }, SpeechTimeout))
             << "flat review said nothing for " << key;
     }
-    const char *const names[] = {"수입", "책", "문구세트", "USB지우개", "뽑기"};
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        EXPECT_TRUE(heard(captions[i])) << names[i] << "'s caption was not read";
+    for (const CaptionWords &caption : captions)
+        EXPECT_TRUE(heard(caption)) << caption.before << " was not read";
 
     const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
     EXPECT_TRUE(Focused(after, PriceField)) << "the review moved the focus";
