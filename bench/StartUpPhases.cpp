@@ -16,6 +16,7 @@
 #include "BaselineWindow.h"
 
 #include "app/ApplicationIdentity.h"
+#include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
@@ -99,6 +100,7 @@ int StartGame(const PhaseClock &clock)
     TApplication application;
     NameTheApplication();
     KeepPaintingToOneThread();
+    WarnWithoutKoreanFont();
     Unit1Initialization();
     Application->Initialize();
     clock.Ended("application");
