@@ -233,7 +233,19 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     })));
     FocusOn("말하기");
     const std::size_t before = orca_->Said().size();
-    player_->Keys("space");
+    // On a starved machine a key sent just as the focus reached the button
+    // has been lost before Orca or the game heard it. This test is about
+    // what Orca says of a remark (FocusedButtonTest is about the key), so a
+    // press that left the field as it was is made again.
+    const auto spoke = [](const std::vector<Accessible> &now) {
+        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
+        return speech && speech->text.empty();
+    };
+    for (int press = 0; press < 3; ++press) {
+        player_->Keys("space");
+        if (spoke(Tree(spoke)))
+            break;
+    }
 
     const auto remark = [](const std::string &words) {
         const std::vector<std::string> lines = NotifiedLines(words);
