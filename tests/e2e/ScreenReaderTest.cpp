@@ -10,6 +10,7 @@
 #include "OrcaScreenReader.h"
 #include "Player.h"
 #include "SpokenGame.h"
+#include "WindowDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -233,19 +234,17 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     })));
     FocusOn("말하기");
     const std::size_t before = orca_->Said().size();
-    // On a starved machine a key sent just as the focus reached the button
-    // has been lost before Orca or the game heard it. This test is about
-    // what Orca says of a remark (FocusedButtonTest is about the key), so a
-    // press that left the field as it was is made again.
+    // On one core's share for four tests, no Space has been heard at all
+    // once the focus reached the button, neither by Orca nor by the game,
+    // however often it was pressed. This test is about what Orca says of a
+    // remark (FocusedButtonTest is about the key), so the player clicks.
+    const WindowDesign::Rect button = WindowDesign::Game().Control("Button1");
+    player_->Click(button.CentreX(), button.CentreY());
     const auto spoke = [](const std::vector<Accessible> &now) {
         const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
         return speech && speech->text.empty();
     };
-    for (int press = 0; press < 3; ++press) {
-        player_->Keys("space");
-        if (spoke(Tree(spoke)))
-            break;
-    }
+    ASSERT_TRUE(spoke(Tree(spoke))) << "the click did not speak";
 
     const auto remark = [](const std::string &words) {
         const std::vector<std::string> lines = NotifiedLines(words);
