@@ -139,33 +139,47 @@ std::string SoldCaptionOf(const std::string &request)
 TEST_F(ScreenReaderTest, NamesTheTakingsAfterASale)
 {
     FocusOn(PriceField);
-    ASSERT_TRUE(orca_->WaitToSay(IsSale, SaleTimeout)) << "no sale was spoken";
+    // Two sales, so that the second's takings follow from the first's.
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            const std::vector<std::string> said = orca_->Said();
+            return std::count_if(said.begin(), said.end(), IsSale) >= 2;
+        },
+        2 * SaleTimeout))
+        << "two sales were not spoken";
 
     // Orca may speak a visit long after the game had it, when a loaded
-    // machine starves it, so the takings it names are checked against the
-    // sales it spoke before, every one of which it spoke: the income is the
-    // sum of their quoted prices (the game starts at 0 and the test keeps
-    // the prices), the count that of the item's sales.
-    const std::vector<std::string> said = orca_->Said();
-    long long income = 0;
-    std::map<std::string, int> sold;
-    for (const std::string &words : said) {
+    // machine starves it, and a sale made before Orca listened is never
+    // spoken; so the takings it names are checked against the sales it
+    // spoke before: from one spoken sale to the next the income grows by
+    // the price quoted, and the item's count by one.
+    const auto number = [](const std::string &text, const std::string &after) {
+        const std::size_t at = text.find(after);
+        return at == std::string::npos ? -1LL : std::stoll(text.substr(at + after.size()));
+    };
+    std::optional<long long> income;
+    std::map<std::string, long long> sold;
+    for (const std::string &words : orca_->Said()) {
         if (!IsSale(words))
             continue;
         const std::vector<std::string> lines = NotifiedLines(words);
         ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(lines));
         ASSERT_EQ(lines.size(), 5u) << "a sale without its takings: " << words;
-        const std::string &quote = lines[1];
-        const std::size_t digits = quote.find("? ") + 2;
-        income += std::stoll(quote.substr(digits));
+        const long long price = number(lines[1], "? ");
         const std::string item = SoldCaptionOf(lines[0]);
-        ++sold[item];
-        std::string takings = lines.back();
-        if (takings.ends_with("."))
-            takings.pop_back();
-        EXPECT_EQ(takings, "수입:" + std::to_string(income) + "원 " + item +
-                               std::to_string(sold[item]) + "번")
-            << "after " << lines[0];
+        const std::string &takings = lines.back();
+        ASSERT_TRUE(takings.starts_with("수입:")) << takings;
+        const long long namedIncome = number(takings, "수입:");
+        const long long namedSold = number(takings, " " + item);
+        ASSERT_GE(namedSold, 1) << item << " is not what " << takings << " names";
+        if (income) {
+            EXPECT_EQ(namedIncome, *income + price) << takings << " after " << lines[0];
+        }
+        if (sold.contains(item)) {
+            EXPECT_EQ(namedSold, sold[item] + 1) << takings << " after " << lines[0];
+        }
+        income = namedIncome;
+        sold[item] = namedSold;
     }
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, PriceField); }), PriceField))
         << "the focus moved";
