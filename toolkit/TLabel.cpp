@@ -19,7 +19,7 @@ void TLabel::setCaption(const QString &caption)
 
 void TLabel::SetCaptionUtf8(std::string_view caption)
 {
-    setCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    setCaption(QString::fromUtf8(caption));
 }
 
 int TLabel::fontHeight() const

@@ -5,7 +5,7 @@
 
 void MemoLog::Append(std::string_view line)
 {
-    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    const QString text = QString::fromUtf8(line);
     memo_.AppendLine(text);
     Announcer::Of(memo_).Say(text);
 }

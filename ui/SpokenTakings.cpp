@@ -7,19 +7,11 @@
 
 #include <string_view>
 
-namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 void SayTakings(QWidget &window, const TShopState &shop)
 {
     const StatusCaptions captions = CaptionsOf(shop);
     const auto item = static_cast<std::size_t>(shop.CurrentItem);
-    Announcer::Of(window).Say(ToQString(captions.IncomeText) + QLatin1Char(' ') +
-                              ToQString(captions.SoldText[item]));
+    Announcer::Of(window).Say(QString::fromUtf8(std::string_view(captions.IncomeText)) +
+                              QLatin1Char(' ') +
+                              QString::fromUtf8(std::string_view(captions.SoldText[item])));
 }
