@@ -4,6 +4,15 @@
 
 #include <QTimer>
 
+AnnouncementNotice::AnnouncementNotice(QWidget *window, const QString &words) : QWidget(window)
+{
+    PresentAsNotification(staticMetaObject);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    setAccessibleName(words);
+}
+
 Announcer &Announcer::Of(QWidget &window)
 {
     QWidget *top = window.window();
@@ -12,13 +21,7 @@ Announcer &Announcer::Of(QWidget &window)
     return *new Announcer(top);
 }
 
-Announcer::Announcer(QWidget *window) : QWidget(window)
-{
-    PresentAsNotification(staticMetaObject);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-}
+Announcer::Announcer(QWidget *window) : QObject(window), window_(*window) {}
 
 void Announcer::Say(const QString &text)
 {
@@ -31,9 +34,15 @@ void Announcer::Say(const QString &text)
 
 void Announcer::Announce()
 {
+    // Only the newest shows, so that a review of the window meets one.
+    if (!notices_.empty())
+        notices_.back()->hide();
+    if (notices_.size() == Kept) {
+        delete notices_.front();
+        notices_.erase(notices_.begin());
+    }
     // A screen reader speaks a notification as it starts to show.
-    hide();
-    setAccessibleName(pending_.join(QLatin1Char('\n')));
+    notices_.push_back(new AnnouncementNotice(&window_, pending_.join(QLatin1Char('\n'))));
     pending_.clear();
-    show();
+    notices_.back()->show();
 }

@@ -4,6 +4,8 @@
 #include "SessionBus.h"
 #include "XvfbServer.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -117,10 +119,21 @@ OrcaScreenReader::OrcaScreenReader(const XvfbServer &server, const SessionBus &b
 
 OrcaScreenReader::~OrcaScreenReader()
 {
+    Resume();
     orca_.reset();
     speechDispatcher_.reset();
     std::error_code error;
     std::filesystem::remove_all(home_, error);
+}
+
+void OrcaScreenReader::Pause()
+{
+    kill(orca_->Pid(), SIGSTOP);
+}
+
+void OrcaScreenReader::Resume()
+{
+    kill(orca_->Pid(), SIGCONT);
 }
 
 std::vector<std::string> OrcaScreenReader::Said() const

@@ -39,6 +39,11 @@ public:
     std::optional<std::string> WaitToSay(Check check, std::chrono::milliseconds timeout,
                                          std::size_t from = 0) const;
 
+    // Stops it, as a machine that starves it of the processor does, until
+    // Resume: what the game tells it meanwhile waits for it on the bus.
+    void Pause();
+    void Resume();
+
     // All it said, an utterance a line, for a failure's message.
     std::string Transcript() const;
 

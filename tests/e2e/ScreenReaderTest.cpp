@@ -281,6 +281,42 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
 }
 
+// On a loaded machine Orca falls behind the game, and when it catches up it
+// must still speak each announcement it was given, not only the last. Here
+// it is stopped while the player's remark and then a customer's visit go
+// into the log, and let go once both are there.
+TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehind)
+{
+    FocusOn("할 말");
+    player_->Type("안녕하세요 손님");
+    ASSERT_TRUE(Field(Tree([](const auto &now) {
+        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
+        return speech && speech->text == "안녕하세요 손님";
+    })));
+    const std::size_t before = orca_->Said().size();
+
+    orca_->Pause();
+    const WindowDesign::Rect button = WindowDesign::Game().Control("Button1");
+    player_->Click(button.CentreX(), button.CentreY());
+    const auto visitAfterRemark = [](const std::vector<Accessible> &now) {
+        const std::optional<Accessible> log = FindAccessible(now, "text", "대화창");
+        const std::size_t remark = log ? log->text.find("나:안녕하세요 손님") : std::string::npos;
+        return remark != std::string::npos && log->text.find(Request, remark) != std::string::npos;
+    };
+    const bool visited = visitAfterRemark(Tree(visitAfterRemark));
+    orca_->Resume();
+    ASSERT_TRUE(visited) << "no customer came after the remark";
+
+    const auto remark = [](const std::string &words) {
+        const std::vector<std::string> lines = NotifiedLines(words);
+        return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
+            return SaidAs(line, "나:안녕하세요 손님");
+        });
+    };
+    EXPECT_TRUE(orca_->WaitToSay(remark, SpeechTimeout, before)) << "the remark was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(IsVisit, SpeechTimeout, before)) << "the visit was not spoken";
+}
+
 TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
 {
     FocusOn(PriceField);

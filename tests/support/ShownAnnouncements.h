@@ -10,7 +10,7 @@
 #include <vector>
 
 // What the announcers of the application said to a screen reader: each
-// one's name each time it started to show, the moment at which Qt tells a
+// notice's name as it started to show, the moment at which Qt tells a
 // screen reader that it shows. It listens while it lives.
 class ShownAnnouncements : public QObject {
 public:
@@ -22,7 +22,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<Announcer *>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<AnnouncementNotice *>(watched))
             names.push_back(
                 QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
         return QObject::eventFilter(watched, event);

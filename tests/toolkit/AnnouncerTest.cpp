@@ -44,20 +44,53 @@ TEST_F(AnnouncerTest, SaysWhatOnePassOfTheLoopGivesAsOneNotification)
     ASSERT_TRUE(WaitUntil([&] { return !Shown().empty(); }));
 
     EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("손님:저기요\n나:네")});
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&announcer);
+    ASSERT_EQ(announcer.Notices().size(), 1u);
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(announcer.Notices().back());
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Notification);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("손님:저기요\n나:네"));
 }
 
-TEST_F(AnnouncerTest, ShowsItselfAnewForEachAnnouncement)
+QString NameOf(QWidget *notice)
 {
-    Announcer::Of(window).Say(QStringLiteral("하나"));
+    return QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+}
+
+// A screen reader that is behind reads an earlier announcement after the
+// next one was made: its words must still be there.
+TEST_F(AnnouncerTest, GivesEachAnnouncementANoticeThatKeepsItsWords)
+{
+    Announcer &announcer = Announcer::Of(window);
+    announcer.Say(QStringLiteral("하나"));
     ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 1; }));
-    Announcer::Of(window).Say(QStringLiteral("둘"));
+    announcer.Say(QStringLiteral("둘"));
     ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 2; }));
 
     EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("하나"), QStringLiteral("둘")}));
+    ASSERT_EQ(announcer.Notices().size(), 2u);
+    EXPECT_EQ(NameOf(announcer.Notices().front()), QStringLiteral("하나"));
+    EXPECT_EQ(NameOf(announcer.Notices().back()), QStringLiteral("둘"));
+    EXPECT_FALSE(announcer.Notices().front()->isVisible()) << "an old notice still shows";
+    EXPECT_TRUE(announcer.Notices().back()->isVisible());
+}
+
+// However long the game goes on, the window holds no more than the notices
+// kept: the oldest goes as the newest comes.
+TEST_F(AnnouncerTest, KeepsOnlyTheNewestNotices)
+{
+    Announcer &announcer = Announcer::Of(window);
+    const std::size_t said = Announcer::Kept + 2;
+    for (std::size_t i = 1; i <= said; ++i) {
+        announcer.Say(QString::number(i));
+        ASSERT_TRUE(WaitUntil([&] { return Shown().size() == i; }));
+    }
+
+    const QList<AnnouncementNotice *> inWindow = window.findChildren<AnnouncementNotice *>();
+    EXPECT_EQ(static_cast<std::size_t>(inWindow.size()), Announcer::Kept);
+    ASSERT_EQ(announcer.Notices().size(), Announcer::Kept);
+    EXPECT_EQ(NameOf(announcer.Notices().front()), QStringLiteral("3"));
+    EXPECT_EQ(NameOf(announcer.Notices().back()), QString::number(said));
 }
 
 TEST_F(AnnouncerTest, BlanksAloneSayNothing)
@@ -73,7 +106,7 @@ TEST_F(AnnouncerTest, IsOneForTheWholeWindow)
 {
     QWidget other;
     EXPECT_EQ(&Announcer::Of(*field), &Announcer::Of(window));
-    EXPECT_EQ(Announcer::Of(window).parentWidget(), &window);
+    EXPECT_EQ(Announcer::Of(window).parent(), &window);
     EXPECT_NE(&Announcer::Of(other), &Announcer::Of(window));
 }
 
@@ -86,8 +119,10 @@ TEST_F(AnnouncerTest, ShowsNothingAndLeavesTheFocusAndTheSelection)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(window.grab().toImage(), before);
-    EXPECT_TRUE(Announcer::Of(window).rect().isEmpty());
-    EXPECT_EQ(Announcer::Of(window).focusPolicy(), Qt::NoFocus);
+    ASSERT_EQ(Announcer::Of(window).Notices().size(), 1u);
+    const QWidget &notice = *Announcer::Of(window).Notices().back();
+    EXPECT_TRUE(notice.rect().isEmpty());
+    EXPECT_EQ(notice.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(field->selectionStart(), 1);
     EXPECT_EQ(field->selectedText(), QStringLiteral("00"));
