@@ -281,6 +281,32 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
 }
 
+// The way a player who cannot see the button presses it: Tab from the
+// speech field to 말하기, which Orca names, then Space.
+TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
+{
+    FocusOn("할 말");
+    player_->Type("안녕하세요 손님");
+    ASSERT_TRUE(Field(Tree([](const auto &now) {
+        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
+        return speech && speech->text == "안녕하세요 손님";
+    })));
+    const std::size_t before = orca_->Said().size();
+    player_->Keys("Tab");
+    ASSERT_TRUE(
+        orca_->WaitToSay([](const std::string &words) { return words == "말하기 push button."; },
+                         SpeechTimeout, before))
+        << "Orca did not name the button";
+    player_->Keys("space");
+    const auto remark = [](const std::string &words) {
+        const std::vector<std::string> lines = NotifiedLines(words);
+        return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
+            return SaidAs(line, "나:안녕하세요 손님");
+        });
+    };
+    EXPECT_TRUE(orca_->WaitToSay(remark, SpeechTimeout, before)) << "the remark was not spoken";
+}
+
 // On a loaded machine Orca falls behind the game, and when it catches up it
 // must still speak each announcement it was given, not only the last. Here
 // it is stopped while the player's remark and then a customer's visit go
