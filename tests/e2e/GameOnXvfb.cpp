@@ -2,7 +2,37 @@
 
 #include "Environment.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+
+namespace {
+
+// Each thread of the process with its state and the kernel function it
+// waits in, as /proc shows them: for the message of a program that hangs.
+std::string ThreadStates(pid_t pid)
+{
+    std::ostringstream states;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (comm) state ...; the name may hold blanks and parentheses.
+        const std::size_t close = line.rfind(')');
+        std::ifstream wchan(task.path() / "wchan");
+        std::string waitingIn;
+        std::getline(wchan, waitingIn);
+        if (close != std::string::npos && close + 2 < line.size())
+            states << "\n  " << line.substr(0, close + 1) << ' ' << line[close + 2] << ' '
+                   << waitingIn;
+    }
+    return states.str();
+}
+
+} // namespace
 
 void GameOnXvfb::SetUp()
 {
@@ -39,10 +69,15 @@ std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &a
         !PollUntil([&] { return window->FrameExtents().top > 0 && window->HasInputFocus(); },
                    WindowTimeout))
         ADD_FAILURE() << "the window manager did not frame and focus the game's window";
-    if (!window)
+    if (!window && ending)
         ADD_FAILURE() << "no window titled " << GameTitle << " on " << server_->DisplayName()
-                      << ": the game "
-                      << (ending ? "ended with " + *ending : "showed none in time");
+                      << ": the game ended with " << *ending;
+    else if (!window)
+        ADD_FAILURE() << "no window titled " << GameTitle << " on " << server_->DisplayName()
+                      << ": the game showed none in time; "
+                      << (session_->HasWindow(GameTitle) ? "its window exists, unmapped"
+                                                         : "it made no such window")
+                      << ", and its threads are:" << ThreadStates(game_->Pid());
     return window;
 }
 

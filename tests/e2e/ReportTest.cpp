@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<Player> player_;
 };
 
-TEST_F(ReportTest, IsAnAlertTitledWithTheGameThatLeavesTheKeysInTheField)
+TEST_F(ReportTest, IsANotificationNamedAfterTheGameThatLeavesTheKeysInTheField)
 {
     TypeOverThePrice("abc");
     std::vector<Accessible> tree = Tree([](const auto &now) { return Report(now).has_value(); });

@@ -34,11 +34,16 @@ XDisplaySession::~XDisplaySession()
 
 std::optional<X11Window> XDisplaySession::FindWindow(const std::string &title) const
 {
-    return FindWindowIn(DefaultRootWindow(display_), title);
+    return FindWindowIn(DefaultRootWindow(display_), title, true);
 }
 
-std::optional<X11Window> XDisplaySession::FindWindowIn(unsigned long parent,
-                                                       const std::string &title) const
+bool XDisplaySession::HasWindow(const std::string &title) const
+{
+    return FindWindowIn(DefaultRootWindow(display_), title, false).has_value();
+}
+
+std::optional<X11Window>
+XDisplaySession::FindWindowIn(unsigned long parent, const std::string &title, bool shownOnly) const
 {
     Window root = 0;
     Window itsParent = 0;
@@ -49,12 +54,12 @@ std::optional<X11Window> XDisplaySession::FindWindowIn(unsigned long parent,
     const std::unique_ptr<Window, int (*)(void *)> owned(children, XFree);
     for (unsigned i = 0; i < count; ++i) {
         const X11Window window(display_, children[i]);
-        if (!window.IsShown())
+        if (shownOnly && !window.IsShown())
             continue;
         if (window.Title() == title)
             return window;
         // A window manager's frame holds the window it manages.
-        if (std::optional<X11Window> framed = FindWindowIn(children[i], title))
+        if (std::optional<X11Window> framed = FindWindowIn(children[i], title, shownOnly))
             return framed;
     }
     return std::nullopt;
