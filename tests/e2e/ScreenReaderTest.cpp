@@ -34,6 +34,18 @@ bool SaidAs(const std::string &spoken, const std::string &text)
     return spoken == text || spoken == text + ".";
 }
 
+// The player's remark, and its line in the log.
+const std::string Remark = "안녕하세요 손님";
+const std::string RemarkLine = "나:" + Remark;
+
+// Whether Orca's words are a notification with the remark's line in it.
+bool NamesTheRemark(const std::string &words)
+{
+    const std::vector<std::string> lines = NotifiedLines(words);
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string &line) { return SaidAs(line, RemarkLine); });
+}
+
 class ScreenReaderTest : public GameOnXvfb {
 protected:
     ScreenReaderTest()
@@ -78,6 +90,18 @@ protected:
         FocusAccessible(*bus_, Game().Pid(), name);
         ASSERT_TRUE(Focused(Tree([&](const auto &now) { return Focused(now, name); }), name))
             << name << " did not take the focus";
+    }
+
+    // Types the player's remark into the speech field and waits until the
+    // field holds it.
+    void TypeTheRemark()
+    {
+        FocusOn("할 말");
+        player_->Type(Remark);
+        ASSERT_TRUE(Field(Tree([](const auto &now) {
+            const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
+            return speech && speech->text == Remark;
+        })));
     }
 
     std::unique_ptr<SessionBus> bus_;
@@ -251,12 +275,7 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
 
 TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
 {
-    FocusOn("할 말");
-    player_->Type("안녕하세요 손님");
-    ASSERT_TRUE(Field(Tree([](const auto &now) {
-        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
-        return speech && speech->text == "안녕하세요 손님";
-    })));
+    ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
     FocusOn("말하기");
     const std::size_t before = orca_->Said().size();
     // On one core's share for four tests, no Space has been heard at all
@@ -271,13 +290,8 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     };
     ASSERT_TRUE(spoke(Tree(spoke))) << "the click did not speak";
 
-    const auto remark = [](const std::string &words) {
-        const std::vector<std::string> lines = NotifiedLines(words);
-        return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
-            return SaidAs(line, "나:안녕하세요 손님");
-        });
-    };
-    EXPECT_TRUE(orca_->WaitToSay(remark, SpeechTimeout, before)) << "the remark was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+        << "the remark was not spoken";
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
 }
 
@@ -285,12 +299,7 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
 // speech field to 말하기, which Orca names, then Space.
 TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
 {
-    FocusOn("할 말");
-    player_->Type("안녕하세요 손님");
-    ASSERT_TRUE(Field(Tree([](const auto &now) {
-        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
-        return speech && speech->text == "안녕하세요 손님";
-    })));
+    ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
     const std::size_t before = orca_->Said().size();
     player_->Keys("Tab");
     ASSERT_TRUE(
@@ -298,13 +307,8 @@ TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
                          SpeechTimeout, before))
         << "Orca did not name the button";
     player_->Keys("space");
-    const auto remark = [](const std::string &words) {
-        const std::vector<std::string> lines = NotifiedLines(words);
-        return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
-            return SaidAs(line, "나:안녕하세요 손님");
-        });
-    };
-    EXPECT_TRUE(orca_->WaitToSay(remark, SpeechTimeout, before)) << "the remark was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+        << "the remark was not spoken";
 }
 
 // On a loaded machine Orca falls behind the game, and when it catches up it
@@ -313,12 +317,7 @@ TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
 // into the log, and let go once both are there.
 TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehind)
 {
-    FocusOn("할 말");
-    player_->Type("안녕하세요 손님");
-    ASSERT_TRUE(Field(Tree([](const auto &now) {
-        const std::optional<Accessible> speech = FindAccessible(now, "text", "할 말");
-        return speech && speech->text == "안녕하세요 손님";
-    })));
+    ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
     const std::size_t before = orca_->Said().size();
 
     orca_->Pause();
@@ -326,20 +325,15 @@ TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehind)
     player_->Click(button.CentreX(), button.CentreY());
     const auto visitAfterRemark = [](const std::vector<Accessible> &now) {
         const std::optional<Accessible> log = FindAccessible(now, "text", "대화창");
-        const std::size_t remark = log ? log->text.find("나:안녕하세요 손님") : std::string::npos;
+        const std::size_t remark = log ? log->text.find(RemarkLine) : std::string::npos;
         return remark != std::string::npos && log->text.find(Request, remark) != std::string::npos;
     };
     const bool visited = visitAfterRemark(Tree(visitAfterRemark));
     orca_->Resume();
     ASSERT_TRUE(visited) << "no customer came after the remark";
 
-    const auto remark = [](const std::string &words) {
-        const std::vector<std::string> lines = NotifiedLines(words);
-        return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
-            return SaidAs(line, "나:안녕하세요 손님");
-        });
-    };
-    EXPECT_TRUE(orca_->WaitToSay(remark, SpeechTimeout, before)) << "the remark was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+        << "the remark was not spoken";
     EXPECT_TRUE(orca_->WaitToSay(IsVisit, SpeechTimeout, before)) << "the visit was not spoken";
 }
 
