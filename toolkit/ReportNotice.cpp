@@ -2,6 +2,7 @@
 
 #include "toolkit/NotificationRole.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 ReportNotice::ReportNotice(const QString &message, QWidget *owner, Qt::WindowFlags flags)
-    : QFrame(owner, flags), text_(new QLabel(this))
+    : QFrame(owner, flags), text_(new QLabel(this)), focusBefore_(QApplication::focusWidget())
 {
     PresentAsNotification(staticMetaObject);
     const QString title = QGuiApplication::applicationDisplayName();
@@ -69,6 +70,16 @@ void ReportNotice::KeepCentredOnOwner()
     centred_ = true;
     parentWidget()->installEventFilter(this);
     Centre();
+}
+
+void ReportNotice::GiveBackFocus()
+{
+    if (focusBefore_.isNull() || !isAncestorOf(QApplication::focusWidget()))
+        return;
+    // A notice of its own window gives the keys back to its owner's.
+    if (focusBefore_->window() != window())
+        focusBefore_->activateWindow();
+    focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportNotice::Centre()

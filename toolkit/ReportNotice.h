@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QLabel;
 
@@ -10,6 +11,8 @@ class QLabel;
 // over its owner, or inside its owner's window, as the window flags it is
 // made with say. Its own keys are Return, Enter and Escape, which dismiss
 // it once the player has moved the focus to it; it never takes the focus.
+// It remembers where the focus was when it opened (the field the player was
+// typing in), to give it back when it goes.
 class ReportNotice : public QFrame {
     Q_OBJECT
 
@@ -24,6 +27,13 @@ public:
     // frame, for a notice that is a window), there and then and whenever
     // either changes size.
     void KeepCentredOnOwner();
+
+    // Puts the keyboard focus back where it was when the notice opened, if
+    // the player has moved it into the notice since; called before the
+    // notice goes. Hiding a focused child would otherwise hand the focus to
+    // the next control of the window, and on Wayland, where the notice
+    // stands inside the window, that is the log.
+    void GiveBackFocus();
 
 signals:
     // The player dismissed the notice: with 확인, from the keyboard, or by
@@ -40,6 +50,7 @@ private:
     void Centre();
 
     QLabel *text_;
+    QPointer<QWidget> focusBefore_;
     bool centred_ = false;
     // The size of the frame around the window when it was last centred.
     QSize centredFrame_;

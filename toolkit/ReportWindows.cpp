@@ -81,6 +81,8 @@ void ReportWindows::Close(ReportId id)
         return;
     const QPointer<ReportNotice> notice = found->second;
     notices_.erase(found);
+    if (notice)
+        notice->GiveBackFocus();
     delete notice.data();
 }
 
@@ -93,6 +95,7 @@ void ReportWindows::PlayerDismissed(ReportId id)
     const QPointer<ReportNotice> notice = found->second;
     notices_.erase(found);
     if (notice) {
+        notice->GiveBackFocus();
         notice->hide();
         notice->deleteLater();
     }

@@ -55,7 +55,8 @@ class WaylandReportKeysTest : public WaylandReportTest,
                               public testing::WithParamInterface<DismissKey> {};
 
 // A keyboard player moves to the notice's 확인 with Tab, as through any
-// control of the window, and dismisses the notice from there.
+// control of the window, and dismisses the notice from there; the keys go
+// back to the field.
 TEST_P(WaylandReportKeysTest, DismissTheNoticeThePlayerTabbedTo)
 {
     TypeOver("abc");
@@ -72,9 +73,12 @@ TEST_P(WaylandReportKeysTest, DismissTheNoticeThePlayerTabbedTo)
     }
     ASSERT_TRUE(reached) << "Tab never reaches the notice's button";
     input_->Keys(GetParam().key);
-    const std::vector<Accessible> tree = Tree([](const auto &now) { return !Report(now); });
+    const std::vector<Accessible> tree =
+        Tree([](const auto &now) { return !Report(now) && Field(now) && Field(now)->focused; });
     EXPECT_FALSE(Report(tree)) << GetParam().key << " left the notice shown";
     EXPECT_TRUE(FieldHolds(tree, "abc"));
+    EXPECT_TRUE(Field(tree) && Field(tree)->focused)
+        << "the focus did not go back to the field the report quoted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WaylandReportKeysTest,

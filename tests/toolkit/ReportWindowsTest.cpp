@@ -48,7 +48,9 @@ const QString LongMessage =
     QStringLiteral("'\u2068ops, seven thousand and a few more words\u2069'은(는) 올바른 정수가 "
                    "아닙니다.");
 
-// A window with a field that holds the focus, and the reports over it.
+// A window with a field that holds the focus, and the reports over it. A
+// control before the field in the tab order, as the game's log is, is
+// where Qt would put the focus once a focused notice hides.
 class ReportsOverAField : public testing::Test {
 protected:
     void Start(Presentation presentation)
@@ -57,10 +59,30 @@ protected:
         reports.emplace([this] { return &owner; }, presentation);
         reports->Dismissed = [this](ReportPresenter::ReportId id) { dismissed.push_back(id); };
         owner.resize(600, 400);
+        log = new QLineEdit(&owner);
         field = new QLineEdit(&owner);
         owner.show();
         field->setFocus();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+    }
+
+    // As a keyboard player does: switching to the report's window, or with
+    // Tab from the field to the notice in the main window.
+    void MoveTheFocusToTheReport()
+    {
+        ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+        if (Report()->isWindow())
+            Report()->activateWindow();
+        else
+            QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_TRUE(WaitUntil(
+            [] { return Report() && Report()->isAncestorOf(QApplication::focusWidget()); },
+            Deadline));
+    }
+
+    std::string FocusName(const QWidget *widget) const
+    {
+        return widget == nullptr ? "nothing" : widget == log ? "the log" : "another widget";
     }
 
     // The one shown report, if there is one.
@@ -75,6 +97,7 @@ protected:
     static QLabel *Text() { return Report()->findChild<QLabel *>(); }
 
     QWidget owner;
+    QLineEdit *log = nullptr;
     QLineEdit *field = nullptr;
     std::optional<ReportWindows> reports;
     std::vector<ReportPresenter::ReportId> dismissed;
@@ -170,6 +193,18 @@ TEST_P(ReportWindowsTest, CloseRemovesTheReportWithoutADismissal)
     EXPECT_TRUE(dismissed.empty());
 }
 
+// A report that closes by itself while the player is on it leaves the keys
+// where they were before it, as one dismissed does.
+TEST_P(ReportWindowsTest, ReportThatClosesWhileFocusedGivesTheFocusBack)
+{
+    reports->Open(&source, ShortMessage);
+    ASSERT_NO_FATAL_FAILURE(MoveTheFocusToTheReport());
+
+    reports->Close(&source);
+    EXPECT_TRUE(WaitUntil([this] { return QApplication::focusWidget() == field; }, Deadline))
+        << "the focus went to " << FocusName(QApplication::focusWidget());
+}
+
 INSTANTIATE_TEST_SUITE_P(Presentations, ReportWindowsTest,
                          testing::Values(Presentation::OwnWindow, Presentation::InsideOwner),
                          [](const testing::TestParamInfo<Presentation> &presentation) {
@@ -184,21 +219,18 @@ protected:
 
 // The player moves the focus to the report on purpose, as a keyboard player
 // would (switching to its window, or with Tab to the notice in the main
-// window), and dismisses it with the key.
+// window), and dismisses it with the key; the focus goes back to the field.
 TEST_P(ReportKeys, DismissTheReportOnceThePlayerHasMovedTheFocusToIt)
 {
     reports->Open(&source, ShortMessage);
-    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
-    if (Report()->isWindow())
-        Report()->activateWindow();
-    else
-        QTest::keyClick(field, Qt::Key_Tab);
-    ASSERT_TRUE(WaitUntil(
-        [] { return Report() && Report()->isAncestorOf(QApplication::focusWidget()); }, Deadline));
+    ASSERT_NO_FATAL_FAILURE(MoveTheFocusToTheReport());
 
     QTest::keyClick(QApplication::focusWidget(), std::get<1>(GetParam()));
     EXPECT_TRUE(WaitUntil([] { return Report() == nullptr; }, Deadline));
     EXPECT_EQ(dismissed, (std::vector<ReportPresenter::ReportId>{&source}));
+    // Checked once the window that holds the field is active again.
+    EXPECT_TRUE(WaitUntil([this] { return QApplication::focusWidget() == field; }, Deadline))
+        << "the focus went to " << FocusName(QApplication::focusWidget());
 }
 
 INSTANTIATE_TEST_SUITE_P(
