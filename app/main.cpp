@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
+#include "app/DisplayLoss.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
 #include "app/RunApplication.h"
@@ -18,6 +19,7 @@ int main()
     TApplication application;
     // Qt's own connection is open now.
     display.reset();
+    SayWhenTheDisplayGoes();
     NameTheApplication();
     KeepPaintingToOneThread();
     WarnWithoutKoreanFont();
