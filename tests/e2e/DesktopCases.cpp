@@ -1,0 +1,138 @@
+// The cases of the game on GNOME's and KDE's desktops (Mutter, KWin), the
+// same for both; each desktop's test file runs them on it.
+
+#include "AccessibleGame.h"
+#include "DisplayLossCheck.h"
+#include "GameOnDesktop.h"
+#include "PollUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace AccessibleGame;
+using namespace std::chrono_literals;
+
+// Customers come about every five seconds, and one in three buys.
+constexpr auto SaleTimeout = 240s;
+
+const std::vector<std::string> PriceFields = {"책 가격", "문구세트 가격", "USB지우개 가격",
+                                              "뽑기 가격"};
+
+// The income as its caption shows it ("수입:7000원"), if the tree has it.
+std::optional<long long> Income(const std::vector<Accessible> &tree)
+{
+    const std::string prefix = "수입:";
+    for (const Accessible &accessible : tree)
+        for (const std::string *text : {&accessible.name, &accessible.text})
+            if (text->starts_with(prefix) && text->ends_with("원"))
+                return std::stoll(text->substr(prefix.size()));
+    return std::nullopt;
+}
+
+std::optional<Accessible> Focused(const std::vector<Accessible> &tree)
+{
+    for (const Accessible &accessible : tree)
+        if (accessible.focused)
+            return accessible;
+    return std::nullopt;
+}
+
+bool SameObject(const std::optional<Accessible> &one, const std::optional<Accessible> &other)
+{
+    return one.has_value() == other.has_value() &&
+           (!one ||
+            (one->role == other->role && one->name == other->name && one->depth == other->depth));
+}
+
+// The window as the game asks the compositor for it, in the Wayland
+// protocol's log, and the keys that the desktop gave it.
+TEST_P(GameOnDesktop, WindowMapsWithItsTitleAndApplicationId)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(1, {"WAYLAND_DEBUG=client"}));
+    const std::string protocol = game_->Errors();
+    EXPECT_NE(protocol.find(".set_title(\"모로빈\")"), std::string::npos);
+    EXPECT_NE(protocol.find(".set_app_id(\"io.github.morobin.Morobin\")"), std::string::npos);
+    EXPECT_NE(protocol.find(".enter("), std::string::npos) << "no surface was entered";
+    // The application's windows are its children.
+    bool titled = false;
+    for (const Accessible &accessible : Tree([](const auto &) { return true; }))
+        titled = titled || (accessible.depth == 1 && accessible.name == Title);
+    EXPECT_TRUE(titled) << "no window titled " << Title;
+}
+
+// A price typed into each field is what a customer pays: nothing of the
+// default prices adds up to a million won in a few sales.
+TEST_P(GameOnDesktop, TypedPricesChangeTheCaptions)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    const std::string price = "1000000";
+    for (const std::string &name : PriceFields) {
+        const auto field = [&](const std::vector<Accessible> &now) {
+            return FindAccessible(now, "text", name);
+        };
+        ASSERT_TRUE(field(FocusAccessible(*bus_, game_->Pid(), name)));
+        ASSERT_TRUE(field(Tree([&](const auto &now) { return field(now) && field(now)->focused; })))
+            << name << " did not get the keys";
+        desktop_->Keys("ctrl+a");
+        desktop_->Type(price);
+        const std::vector<Accessible> typed =
+            Tree([&](const auto &now) { return field(now) && field(now)->text == price; });
+        ASSERT_TRUE(field(typed) && field(typed)->text == price)
+            << name << " did not take the keys";
+    }
+    std::vector<Accessible> tree;
+    PollUntil(
+        [&] {
+            tree = ReadAccessibleTree(*bus_, game_->Pid());
+            return Income(tree).value_or(0) >= 1000000;
+        },
+        SaleTimeout);
+    ASSERT_TRUE(Income(tree)) << "no income caption";
+    EXPECT_GE(*Income(tree), 1000000) << "no sale at the typed price";
+}
+
+// The report for 'abc' leaves the keys in the field; the player Tabs to
+// its 확인, dismisses it with Return, and is back in the field.
+TEST_P(GameOnDesktop, ReportLeavesTheFocusAndDismissingItGivesItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    TypeOver("abc");
+    std::vector<Accessible> tree = Tree([](const auto &now) { return Report(now).has_value(); });
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalReport(tree, "abc"));
+    desktop_->Type("def");
+    tree = Tree([](const auto &now) { return FieldHolds(now, "abcdef"); });
+    EXPECT_TRUE(FieldHolds(tree, "abcdef")) << "keys typed while the report is shown were lost";
+    EXPECT_TRUE(FieldFocused(tree)) << "the report took the focus";
+
+    const auto dismissFocused = [](const std::vector<Accessible> &now) {
+        const std::optional<Accessible> button = FindAccessible(now, "push button", "확인");
+        return button && button->focused;
+    };
+    bool reached = false;
+    for (int tabs = 0; tabs < 30 && !reached; ++tabs) {
+        const std::optional<Accessible> before = Focused(tree);
+        desktop_->Keys("Tab");
+        tree = Tree([&](const auto &now) { return !SameObject(Focused(now), before); });
+        reached = dismissFocused(tree);
+    }
+    ASSERT_TRUE(reached) << "Tab never reaches the report's button";
+    desktop_->Keys("Return");
+    tree = Tree([](const auto &now) { return !Report(now) && FieldFocused(now); });
+    EXPECT_FALSE(Report(tree)) << "Return left the report shown";
+    EXPECT_TRUE(FieldFocused(tree)) << "the focus did not go back to the field the report quoted";
+}
+
+TEST_P(GameOnDesktop, KillingTheCompositorEndsTheGameWithItsOwnWords)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    desktop_->Kill();
+    ExpectTheGameSaysTheDisplayWentAway(*game_, "WAYLAND_DISPLAY (" + desktop_->SocketName() + ")");
+}
+
+} // namespace

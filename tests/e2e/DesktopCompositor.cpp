@@ -1,0 +1,178 @@
+#include "DesktopCompositor.h"
+
+#include "Environment.h"
+#include "PollUntil.h"
+#include "SessionBus.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+extern char **environ;
+
+namespace {
+
+constexpr std::chrono::seconds StartTimeout(60);
+
+// Ours, without the variables that would put a program on another display.
+std::vector<std::string> OwnEnvironmentWithoutDisplay()
+{
+    std::vector<std::string> environment;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "WAYLAND_SOCKET" &&
+            name != "QT_QPA_PLATFORM" && name != "LC_ALL" && name != "XDG_SESSION_TYPE")
+            environment.push_back(entry);
+    }
+    return environment;
+}
+
+std::string ScaleText(double scale)
+{
+    std::string text = std::to_string(scale);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::vector<std::string> MutterCommand(const std::string &socket, double scale)
+{
+    std::vector<std::string> command{"mutter",
+                                     "--headless",
+                                     "--wayland",
+                                     "--no-x11",
+                                     "--wayland-display",
+                                     socket,
+                                     "--virtual-monitor",
+                                     std::to_string(DesktopCompositor::ScreenWidth) + "x" +
+                                         std::to_string(DesktopCompositor::ScreenHeight)};
+    if (scale != 1)
+        throw std::invalid_argument("mutter's screen is started at scale 1 only");
+    return command;
+}
+
+// KWin's binary carries the file capability cap_sys_resource, so that it
+// may raise its own limits; where the bounding set of capabilities lacks it
+// (a container's, often), the kernel refuses to run the file at all
+// ("Operation not permitted"). A copy has no capability, and KWin does
+// without.
+std::vector<std::string> KWinCommand(const std::string &socket, double scale,
+                                     const std::filesystem::path &directory)
+{
+    const std::filesystem::path copy = directory / "kwin_wayland";
+    std::filesystem::copy_file("/usr/bin/kwin_wayland", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    return {copy.string(),
+            "--virtual",
+            "--no-lockscreen",
+            "--no-global-shortcuts",
+            "--no-kactivities",
+            "--socket",
+            socket,
+            "--width",
+            std::to_string(DesktopCompositor::ScreenWidth),
+            "--height",
+            std::to_string(DesktopCompositor::ScreenHeight),
+            "--scale",
+            ScaleText(scale)};
+}
+
+} // namespace
+
+DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, double scale)
+    : socketName_("wayland-morobin"), runtimeDirectory_(bus.RuntimeDirectory())
+{
+    const std::filesystem::path directory(runtimeDirectory_);
+    const std::filesystem::path home = directory / "home";
+    std::filesystem::create_directories(home);
+    // Its settings in memory, its files in the test's own folder.
+    std::vector<std::string> variables = bus.PlayerVariables();
+    variables.push_back("HOME=" + home.string());
+    variables.push_back("GSETTINGS_BACKEND=memory");
+    // Any client may press keys, the tests' keyboard program among them.
+    variables.push_back("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1");
+    const std::vector<std::string> environment =
+        WithVariables(OwnEnvironmentWithoutDisplay(), variables);
+    compositor_ = std::make_unique<ChildProcess>(desktop == Desktop::Mutter
+                                                     ? MutterCommand(socketName_, scale)
+                                                     : KWinCommand(socketName_, scale, directory),
+                                                 environment);
+    const bool ready = PollUntil(
+        [&] {
+            return std::filesystem::exists(directory / (socketName_ + ".lock")) &&
+                   std::filesystem::exists(directory / socketName_);
+        },
+        StartTimeout);
+    if (!ready)
+        throw std::runtime_error(compositor_->CommandLine() + " did not get ready (" +
+                                 compositor_->WaitForExit(std::chrono::seconds(0))
+                                     .value_or("still starting after 60 s") +
+                                 ")\n" + compositor_->Errors());
+
+    // A socket rather than a pipe: a keyboard program that has ended makes
+    // the next keys fail with an error, not with a signal to the test.
+    int keyPipe[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, keyPipe) != 0)
+        throw std::runtime_error(std::string("socketpair: ") + std::strerror(errno));
+    keyLines_ = keyPipe[1];
+    const std::string program =
+        desktop == Desktop::Mutter ? MOROBIN_MUTTER_KEYBOARD : MOROBIN_KWIN_FAKE_KEYBOARD;
+    try {
+        keyboard_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{program, std::to_string(keyPipe[0])},
+            WithVariables(environment, {"WAYLAND_DISPLAY=" + socketName_}), keyPipe[0]);
+    } catch (...) {
+        close(keyPipe[0]);
+        throw;
+    }
+    close(keyPipe[0]);
+}
+
+DesktopCompositor::~DesktopCompositor()
+{
+    // The keyboard program ends once its lines do.
+    if (keyLines_ >= 0)
+        close(keyLines_);
+    if (keyboard_)
+        keyboard_->WaitForExit(std::chrono::seconds(5));
+}
+
+std::vector<std::string> DesktopCompositor::ClientEnvironment() const
+{
+    return WithVariables(OwnEnvironmentWithoutDisplay(),
+                         {"WAYLAND_DISPLAY=" + socketName_, "XDG_RUNTIME_DIR=" + runtimeDirectory_,
+                          "QT_QPA_PLATFORM=wayland", "LC_ALL=C.UTF-8"});
+}
+
+void DesktopCompositor::Keys(const std::string &keys)
+{
+    const std::string line = keys + "\n";
+    if (send(keyLines_, line.data(), line.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(line.size()))
+        throw std::runtime_error(
+            "the keyboard program " + keyboard_->CommandLine() + " does not take keys: " +
+            keyboard_->WaitForExit(std::chrono::seconds(0)).value_or("still running") + "\n" +
+            keyboard_->Errors());
+}
+
+void DesktopCompositor::Type(const std::string &text)
+{
+    std::string keys;
+    for (const char character : text)
+        keys += std::string(keys.empty() ? "" : " ") + character;
+    Keys(keys);
+}
+
+void DesktopCompositor::Kill()
+{
+    kill(compositor_->Pid(), SIGKILL);
+    compositor_->WaitForExit(std::chrono::seconds(30));
+}

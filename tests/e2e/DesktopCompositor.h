@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SessionBus;
+
+// The Wayland desktops of GNOME and KDE, headless, for one test each.
+enum class Desktop { Mutter, KWin };
+
+// A desktop's compositor on the test's session bus and in its runtime
+// directory, with a virtual screen and a keyboard that the test presses
+// through the compositor's own interface for remote input: Mutter's
+// remote-desktop D-Bus interface, KWin's fake-input protocol. It stops when
+// this object goes.
+class DesktopCompositor {
+public:
+    static constexpr int ScreenWidth = 1280;
+    static constexpr int ScreenHeight = 800;
+
+    // Starts the compositor with its screen at that scale, and its keyboard,
+    // and returns once it accepts clients.
+    DesktopCompositor(Desktop desktop, const SessionBus &bus, double scale = 1);
+    ~DesktopCompositor();
+    DesktopCompositor(const DesktopCompositor &) = delete;
+    DesktopCompositor &operator=(const DesktopCompositor &) = delete;
+
+    // The environment of a program that is to show itself on this desktop
+    // with Qt's Wayland platform: ours without any other display, a UTF-8
+    // locale of its own.
+    std::vector<std::string> ClientEnvironment() const;
+    const std::string &SocketName() const { return socketName_; }
+
+    // Key names as Xlib names them, modifiers joined with "+", combinations
+    // apart by blanks: "ctrl+a", "Tab", "Return".
+    void Keys(const std::string &keys);
+    // Each character of the text, letters and digits, as its own key.
+    void Type(const std::string &text);
+
+    // Ends the compositor at once, as a crash would.
+    void Kill();
+
+private:
+    std::string socketName_;
+    std::string runtimeDirectory_;
+    std::unique_ptr<ChildProcess> compositor_;
+    // The write end of the keyboard program's lines.
+    int keyLines_ = -1;
+    std::unique_ptr<ChildProcess> keyboard_;
+};
