@@ -128,6 +128,53 @@ TEST_P(GameOnDesktop, ReportLeavesTheFocusAndDismissingItGivesItBack)
     EXPECT_TRUE(FieldFocused(tree)) << "the focus did not go back to the field the report quoted";
 }
 
+// On a screen at one and a half times the density, the window lies within
+// the screen as its clients lay it out (the game narrows and shortens it
+// where it must), and the report lies within the window, its message
+// within it. A compositor places the window, so only its size is known.
+TEST_P(GameOnDesktop, AtScaleOneAndAHalfTheWindowAndTheReportAreWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(1.5));
+    TypeOver("abc");
+    ASSERT_TRUE(Report(Tree([](const auto &now) { return Report(now).has_value(); })));
+
+    const auto find = [](const std::vector<Placed> &places, const std::string &role,
+                         const std::string &name) -> std::optional<Placed> {
+        for (const Placed &placed : places)
+            if (placed.role == role && placed.name == name && placed.width > 0 && placed.height > 0)
+                return placed;
+        return std::nullopt;
+    };
+    const auto window = [](const std::vector<Placed> &places) -> std::optional<Placed> {
+        for (const Placed &placed : places)
+            if (placed.depth == 1 && placed.name == Title && placed.width > 0)
+                return placed;
+        return std::nullopt;
+    };
+    std::vector<Placed> places;
+    PollUntil(
+        [&] {
+            places = Places();
+            return window(places) && find(places, "notification", Title) &&
+                   find(places, "label", Refusal("abc"));
+        },
+        Timeout);
+    const std::optional<Placed> shown = window(places);
+    const std::optional<Placed> report = find(places, "notification", Title);
+    const std::optional<Placed> message = find(places, "label", Refusal("abc"));
+    ASSERT_TRUE(shown && report && message) << "the window, the report or its message has no place";
+    const auto within = [](const Placed &inner, const Placed &outer) {
+        return inner.x >= outer.x && inner.y >= outer.y &&
+               inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    const DesktopCompositor::Size screen = desktop_->LogicalScreen();
+    EXPECT_LE(shown->width, screen.width);
+    EXPECT_LE(shown->height, screen.height);
+    EXPECT_TRUE(within(*report, *shown)) << "the report reaches out of the window";
+    EXPECT_TRUE(within(*message, *report)) << "the message reaches out of the report";
+}
+
 TEST_P(GameOnDesktop, KillingTheCompositorEndsTheGameWithItsOwnWords)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame());

@@ -2,6 +2,7 @@
 
 #include "Environment.h"
 #include "PollUntil.h"
+#include "RunTool.h"
 #include "SessionBus.h"
 
 #include <signal.h>
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 extern char **environ;
@@ -43,20 +46,40 @@ std::string ScaleText(double scale)
     return text;
 }
 
-std::vector<std::string> MutterCommand(const std::string &socket, double scale)
+std::vector<std::string> MutterCommand(const std::string &socket)
 {
-    std::vector<std::string> command{"mutter",
-                                     "--headless",
-                                     "--wayland",
-                                     "--no-x11",
-                                     "--wayland-display",
-                                     socket,
-                                     "--virtual-monitor",
-                                     std::to_string(DesktopCompositor::ScreenWidth) + "x" +
-                                         std::to_string(DesktopCompositor::ScreenHeight)};
-    if (scale != 1)
-        throw std::invalid_argument("mutter's screen is started at scale 1 only");
-    return command;
+    return {"mutter",
+            "--headless",
+            "--wayland",
+            "--no-x11",
+            "--wayland-display",
+            socket,
+            "--virtual-monitor",
+            std::to_string(DesktopCompositor::ScreenWidth) + "x" +
+                std::to_string(DesktopCompositor::ScreenHeight)};
+}
+
+// Mutter's screen is scaled once it runs (mutter-scale), and a scale that
+// is not a whole number needs an experimental feature, set here in the
+// settings file of the test's own folder.
+std::vector<std::string> MutterSettings(const std::filesystem::path &directory)
+{
+    const std::filesystem::path settings = directory / "config" / "glib-2.0" / "settings";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "keyfile")
+        << "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n";
+    return {"GSETTINGS_BACKEND=keyfile", "XDG_CONFIG_HOME=" + (directory / "config").string()};
+}
+
+DesktopCompositor::Size ScaleMutter(double scale, const std::vector<std::string> &environment)
+{
+    const ToolRun run =
+        RunTool({MOROBIN_MUTTER_SCALE, std::to_string(scale)}, environment, StartTimeout);
+    DesktopCompositor::Size size{};
+    std::istringstream words(run.output);
+    if (!run.Succeeded() || !(words >> size.width >> size.height))
+        throw std::runtime_error("mutter's screen could not be scaled: " + run.Failure());
+    return size;
 }
 
 // KWin's binary carries the file capability cap_sys_resource, so that it
@@ -93,16 +116,18 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
     const std::filesystem::path directory(runtimeDirectory_);
     const std::filesystem::path home = directory / "home";
     std::filesystem::create_directories(home);
-    // Its settings in memory, its files in the test's own folder.
-    std::vector<std::string> variables = bus.PlayerVariables();
+    // Its settings and files in the test's own folder.
+    std::vector<std::string> variables = WithVariables(
+        bus.PlayerVariables(), desktop == Desktop::Mutter
+                                   ? MutterSettings(directory)
+                                   : std::vector<std::string>{"GSETTINGS_BACKEND=memory"});
     variables.push_back("HOME=" + home.string());
-    variables.push_back("GSETTINGS_BACKEND=memory");
     // Any client may press keys, the tests' keyboard program among them.
     variables.push_back("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1");
     const std::vector<std::string> environment =
         WithVariables(OwnEnvironmentWithoutDisplay(), variables);
     compositor_ = std::make_unique<ChildProcess>(desktop == Desktop::Mutter
-                                                     ? MutterCommand(socketName_, scale)
+                                                     ? MutterCommand(socketName_)
                                                      : KWinCommand(socketName_, scale, directory),
                                                  environment);
     const bool ready = PollUntil(
@@ -119,6 +144,9 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
 
     // A socket rather than a pipe: a keyboard program that has ended makes
     // the next keys fail with an error, not with a signal to the test.
+    if (desktop == Desktop::Mutter && scale != 1)
+        logicalScreen_ = ScaleMutter(scale, environment);
+
     int keyPipe[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, keyPipe) != 0)
         throw std::runtime_error(std::string("socketpair: ") + std::strerror(errno));

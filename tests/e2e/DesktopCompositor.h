@@ -21,8 +21,15 @@ public:
     static constexpr int ScreenWidth = 1280;
     static constexpr int ScreenHeight = 800;
 
+    struct Size {
+        int width;
+        int height;
+    };
+
     // Starts the compositor with its screen at that scale, and its keyboard,
-    // and returns once it accepts clients.
+    // and returns once it accepts clients. KWin's screen is of the size
+    // above in logical pixels, Mutter's in its device's, and Mutter scales
+    // it as near to that as it supports.
     DesktopCompositor(Desktop desktop, const SessionBus &bus, double scale = 1);
     ~DesktopCompositor();
     DesktopCompositor(const DesktopCompositor &) = delete;
@@ -33,6 +40,8 @@ public:
     // locale of its own.
     std::vector<std::string> ClientEnvironment() const;
     const std::string &SocketName() const { return socketName_; }
+    // The screen as its clients lay themselves out on it.
+    Size LogicalScreen() const { return logicalScreen_; }
 
     // Key names as Xlib names them, modifiers joined with "+", combinations
     // apart by blanks: "ctrl+a", "Tab", "Return".
@@ -46,6 +55,7 @@ public:
 private:
     std::string socketName_;
     std::string runtimeDirectory_;
+    Size logicalScreen_{ScreenWidth, ScreenHeight};
     std::unique_ptr<ChildProcess> compositor_;
     // The write end of the keyboard program's lines.
     int keyLines_ = -1;

@@ -42,6 +42,15 @@ protected:
         return AccessibleGame::Field(tree) && AccessibleGame::Field(tree)->focused;
     }
 
+    // Where the objects of the game's windows lie, each in its window.
+    struct Placed {
+        int depth;
+        std::string role;
+        std::string name;
+        int x, y, width, height;
+    };
+    std::vector<Placed> Places() const;
+
     // Types into the focused price field, in place of what it holds.
     void TypeOver(const std::string &text);
 
