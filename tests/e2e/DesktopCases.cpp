@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -51,10 +52,24 @@ bool SameObject(const std::optional<Accessible> &one, const std::optional<Access
 }
 
 // The window as the game asks the compositor for it, in the Wayland
-// protocol's log, and the keys that the desktop gave it.
+// protocol's log, and the keys that the desktop gave it; KWin says what it
+// made of it. Mutter alone, without GNOME's shell, tells no client of its
+// windows.
 TEST_P(GameOnDesktop, WindowMapsWithItsTitleAndApplicationId)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(1, {"WAYLAND_DEBUG=client"}));
+    if (GetParam() == Desktop::KWin) {
+        const std::string expected = Title + "\tio.github.morobin.Morobin\ttrue";
+        std::vector<std::string> windows;
+        PollUntil(
+            [&] {
+                windows = desktop_->KWinWindows();
+                return std::find(windows.begin(), windows.end(), expected) != windows.end();
+            },
+            Timeout);
+        EXPECT_NE(std::find(windows.begin(), windows.end(), expected), windows.end())
+            << "KWin has no active window titled " << Title << " of the game's app_id";
+    }
     const std::string protocol = game_->Errors();
     EXPECT_NE(protocol.find(".set_title(\"모로빈\")"), std::string::npos);
     EXPECT_NE(protocol.find(".set_app_id(\"io.github.morobin.Morobin\")"), std::string::npos);

@@ -124,8 +124,8 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
     variables.push_back("HOME=" + home.string());
     // Any client may press keys, the tests' keyboard program among them.
     variables.push_back("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1");
-    const std::vector<std::string> environment =
-        WithVariables(OwnEnvironmentWithoutDisplay(), variables);
+    environment_ = WithVariables(OwnEnvironmentWithoutDisplay(), variables);
+    const std::vector<std::string> &environment = environment_;
     compositor_ = std::make_unique<ChildProcess>(desktop == Desktop::Mutter
                                                      ? MutterCommand(socketName_)
                                                      : KWinCommand(socketName_, scale, directory),
@@ -197,6 +197,36 @@ void DesktopCompositor::Type(const std::string &text)
     for (const char character : text)
         keys += std::string(keys.empty() ? "" : " ") + character;
     Keys(keys);
+}
+
+std::vector<std::string> DesktopCompositor::KWinWindows()
+{
+    const std::string marker = "morobin-window\t";
+    const auto windows = [&] {
+        std::vector<std::string> lines;
+        const std::string errors = compositor_->Errors();
+        for (std::size_t at = errors.find(marker); at != std::string::npos;
+             at = errors.find(marker, at + 1)) {
+            const std::size_t start = at + marker.size();
+            lines.push_back(errors.substr(start, errors.find('\n', start) - start));
+        }
+        return lines;
+    };
+    const std::size_t before = windows().size();
+    const ToolRun run = RunTool(
+        {MOROBIN_KWIN_WINDOWS, (std::filesystem::path(runtimeDirectory_) / "windows.js").string()},
+        environment_, StartTimeout);
+    if (!run.Succeeded())
+        throw std::runtime_error("KWin ran no script: " + run.Failure());
+    std::vector<std::string> lines;
+    PollUntil(
+        [&] {
+            lines = windows();
+            return lines.size() > before;
+        },
+        std::chrono::seconds(10));
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    return lines;
 }
 
 void DesktopCompositor::Kill()

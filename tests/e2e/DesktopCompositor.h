@@ -49,6 +49,10 @@ public:
     // Each character of the text, letters and digits, as its own key.
     void Type(const std::string &text);
 
+    // KWin's own record of its windows, as a script run in it now prints
+    // it: a line "caption\tapp_id\tactive" ("true" or "false") a window.
+    std::vector<std::string> KWinWindows();
+
     // Ends the compositor at once, as a crash would.
     void Kill();
 
@@ -56,6 +60,7 @@ private:
     std::string socketName_;
     std::string runtimeDirectory_;
     Size logicalScreen_{ScreenWidth, ScreenHeight};
+    std::vector<std::string> environment_;
     std::unique_ptr<ChildProcess> compositor_;
     // The write end of the keyboard program's lines.
     int keyLines_ = -1;
