@@ -116,20 +116,20 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
     const std::filesystem::path directory(runtimeDirectory_);
     const std::filesystem::path home = directory / "home";
     std::filesystem::create_directories(home);
-    // Its settings and files in the test's own folder.
-    std::vector<std::string> variables = WithVariables(
-        bus.PlayerVariables(), desktop == Desktop::Mutter
-                                   ? MutterSettings(directory)
-                                   : std::vector<std::string>{"GSETTINGS_BACKEND=memory"});
+    // Its settings and files in the test's own folder; any client may
+    // press keys in KWin, the tests' keyboard program among them.
+    const std::vector<std::string> own =
+        desktop == Desktop::Mutter
+            ? MutterSettings(directory)
+            : std::vector<std::string>{"GSETTINGS_BACKEND=memory",
+                                       "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"};
+    std::vector<std::string> variables = WithVariables(bus.PlayerVariables(), own);
     variables.push_back("HOME=" + home.string());
-    // Any client may press keys, the tests' keyboard program among them.
-    variables.push_back("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1");
     environment_ = WithVariables(OwnEnvironmentWithoutDisplay(), variables);
-    const std::vector<std::string> &environment = environment_;
     compositor_ = std::make_unique<ChildProcess>(desktop == Desktop::Mutter
                                                      ? MutterCommand(socketName_)
                                                      : KWinCommand(socketName_, scale, directory),
-                                                 environment);
+                                                 environment_);
     const bool ready = PollUntil(
         [&] {
             return std::filesystem::exists(directory / (socketName_ + ".lock")) &&
@@ -142,11 +142,11 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
                                      .value_or("still starting after 60 s") +
                                  ")\n" + compositor_->Errors());
 
+    if (desktop == Desktop::Mutter && scale != 1)
+        logicalScreen_ = ScaleMutter(scale, environment_);
+
     // A socket rather than a pipe: a keyboard program that has ended makes
     // the next keys fail with an error, not with a signal to the test.
-    if (desktop == Desktop::Mutter && scale != 1)
-        logicalScreen_ = ScaleMutter(scale, environment);
-
     int keyPipe[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, keyPipe) != 0)
         throw std::runtime_error(std::string("socketpair: ") + std::strerror(errno));
@@ -156,9 +156,10 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
     try {
         keyboard_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{program, std::to_string(keyPipe[0])},
-            WithVariables(environment, {"WAYLAND_DISPLAY=" + socketName_}), keyPipe[0]);
+            WithVariables(environment_, {"WAYLAND_DISPLAY=" + socketName_}), keyPipe[0]);
     } catch (...) {
         close(keyPipe[0]);
+        close(keyPipe[1]);
         throw;
     }
     close(keyPipe[0]);
