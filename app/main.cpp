@@ -1,7 +1,7 @@
-#include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
+#include "app/ProcessSettings.h"
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
 
@@ -18,7 +18,7 @@ int main()
     TApplication application;
     // Qt's own connection is open now.
     display.reset();
-    NameTheApplication();
+    MakeProcessSettings();
     KeepPaintingToOneThread();
     WarnWithoutKoreanFont();
     Unit1Initialization();

@@ -1,7 +1,5 @@
 #include "toolkit/ReportNotice.h"
 
-#include "toolkit/NotificationRole.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,7 +12,6 @@
 ReportNotice::ReportNotice(const QString &message, QWidget *owner, Qt::WindowFlags flags)
     : QFrame(owner, flags), text_(new QLabel(this))
 {
-    PresentAsNotification(staticMetaObject);
     const QString title = QGuiApplication::applicationDisplayName();
     setWindowTitle(title);
     setAccessibleName(title);
