@@ -12,13 +12,15 @@
 
 namespace {
 
-// What an editor holds for each character of its text, and what it needs
-// beside for a moment during an edit: the text twice while one copy takes
-// the edit (4 bytes), the undo record of each character typed or pasted
-// (20, and as much again while the record list grows), and the glyphs,
-// advances, offsets and script items that lay it out for painting (about
-// 60). A round figure above their sum leaves room for the rest.
-constexpr std::size_t BytesPerCharacter = 128;
+// An editor holds about 60 bytes for each character of its text: the text,
+// an undo record for each character typed or pasted, and the glyphs,
+// advances and script items of the layout that paints it (a paste of a
+// million characters into a field adds 50 to 75 MB to the game's resident
+// memory). Room for a little more is asked for each character of the whole
+// edited text, on top of what the editor holds already: that covers what
+// the edit adds and what it holds for a moment beside, and errs on the side
+// of refusing.
+constexpr std::size_t BytesPerCharacter = 64;
 
 qsizetype ClipboardLength(QClipboard::Mode mode)
 {

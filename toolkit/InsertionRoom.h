@@ -11,7 +11,7 @@ class QEvent;
 qsizetype InsertedLength(const QEvent &event);
 
 // Whether the memory that an editor takes for a text of this many
-// characters can be had now: the text, the copy an edit makes, an undo
-// record for each character and the layout that paints it. It is asked for
-// at once, then given back for the edit to take.
+// characters can be had now, beside what it holds already: the text, an
+// undo record for each character and the layout that paints it. It is
+// asked for at once, then given back for the edit to take.
 bool HasRoomForText(qsizetype length) noexcept;
