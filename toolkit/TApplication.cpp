@@ -1,5 +1,6 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/FailureMessages.h"
 #include "toolkit/ReportWindows.h"
 
 #include <QCloseEvent>
@@ -51,11 +52,11 @@ std::string MessageOf(std::exception_ptr error, const char *undone)
     } catch (const Exception &e) {
         return e.Message();
     } catch (const std::bad_alloc &) {
-        return std::string("메모리가 부족하여 ") + undone + " 하지 못했습니다.";
+        return OutOfMemoryMessage(std::string(undone) + " 하지 못했습니다");
     } catch (const std::exception &e) {
         return e.what();
     } catch (...) {
-        return std::string("알 수 없는 오류로 ") + undone + " 하지 못했습니다.";
+        return UnknownErrorMessage(std::string(undone) + " 하지 못했습니다");
     }
 }
 

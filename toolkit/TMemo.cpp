@@ -1,5 +1,7 @@
 #include "toolkit/TMemo.h"
 
+#include "runtime/LineBreaks.h"
+
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,25 +14,14 @@
 
 namespace {
 
-// The characters at which a text document starts a new line (or shows the
-// text as if it did). A single-line field holds them when the player pastes
-// several lines into it, and displays each as a blank; the memo shows them
-// the same way, so that one appended text stays one line of the log.
+// A single-line field shows each line break of a pasted text as a blank;
+// the memo shows them the same way, so that one appended text stays one
+// line of the log. Every line break is a single UTF-16 unit.
 QString OneLine(QString line)
 {
     for (QChar &character : line) {
-        switch (character.unicode()) {
-        case u'\n':
-        case u'\r':
-        case QChar::LineSeparator:
-        case QChar::ParagraphSeparator:
-        case 0xFDD0: // QTextBeginningOfFrame
-        case 0xFDD1: // QTextEndOfFrame
+        if (IsLineBreak(character.unicode()))
             character = QLatin1Char(' ');
-            break;
-        default:
-            break;
-        }
     }
     return line;
 }
