@@ -1,5 +1,8 @@
 #include "toolkit/InsertionRoom.h"
 
+#include "toolkit/EventBoundary.h"
+#include "toolkit/TApplication.h"
+
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -8,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <exception>
 #include <new>
 
 namespace {
@@ -65,4 +69,22 @@ bool HasRoomForText(qsizetype length) noexcept
     } catch (const std::bad_alloc &) {
         return false;
     }
+}
+
+bool RefusedForWantOfRoom(QEvent &event, qsizetype keptLength) noexcept
+{
+    std::exception_ptr refusal;
+    try {
+        const qsizetype inserted = InsertedLength(event);
+        if (inserted == 0 || HasRoomForText(keptLength + inserted))
+            return false;
+        refusal = std::make_exception_ptr(std::bad_alloc());
+    } catch (...) {
+        // The clipboard's text did not fit in memory itself.
+        refusal = std::current_exception();
+    }
+    // A drop that is refused leaves its source as it was, a move's too.
+    event.setAccepted(event.type() != QEvent::Drop);
+    ReportUndoneEvent(std::move(refusal), UndoneBy(event));
+    return true;
 }

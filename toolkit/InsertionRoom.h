@@ -15,3 +15,9 @@ qsizetype InsertedLength(const QEvent &event);
 // undo record for each character and the layout that paints it. It is
 // asked for at once, then given back for the edit to take.
 bool HasRoomForText(qsizetype length) noexcept;
+
+// Refuses the event when the text it would put into an editor, beside the
+// characters the editor keeps, needs more memory than there is: the event
+// is then reported as not done (a drop left to its source) and must go no
+// further. Nothing leaves this call.
+bool RefusedForWantOfRoom(QEvent &event, qsizetype keptLength) noexcept;

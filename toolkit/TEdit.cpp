@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 
 #include <exception>
-#include <new>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -58,14 +57,9 @@ bool TEdit::event(QEvent *event)
     const int cursor = cursorPosition();
     const int selectionStart = this->selectionStart();
     const int selectionLength = this->selectionLength();
+    if (RefusedForWantOfRoom(*event, before.size() - selectionLength))
+        return true;
     try {
-        const qsizetype inserted = InsertedLength(*event);
-        if (inserted > 0 && !HasRoomForText(before.size() - selectionLength + inserted)) {
-            // A drop that is refused leaves its source as it was, a move's too.
-            event->setAccepted(event->type() != QEvent::Drop);
-            ReportUndoneEvent(std::make_exception_ptr(std::bad_alloc()), UndoneBy(*event));
-            return true;
-        }
         return QLineEdit::event(event);
     } catch (...) {
         if (text() != before)

@@ -1,6 +1,7 @@
 #include "toolkit/TMemo.h"
 
 #include "runtime/LineBreaks.h"
+#include "toolkit/InsertionRoom.h"
 
 #include <QRegion>
 #include <QScrollBar>
@@ -100,6 +101,23 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBar(new SliderRepaintingScrollBar(Qt::Vertical, this));
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+bool TMemo::event(QEvent *event)
+{
+    return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::event(event);
+}
+
+bool TMemo::viewportEvent(QEvent *event)
+{
+    return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::viewportEvent(event);
+}
+
+// What stays of the text when an insertion replaces the selection.
+qsizetype TMemo::KeptLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
 }
 
 void TMemo::AppendLine(const QString &line)

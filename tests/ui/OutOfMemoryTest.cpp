@@ -69,13 +69,14 @@ TEST_F(OutOfMemoryTest, EachFailureIsReportedAgainOnceTheLastIsDismissed)
     EXPECT_EQ(form->Edit1->text(), price);
 }
 
-// The ways text comes into a field in one piece, each with more than the
-// memory left could hold: what comes before (a drag that enters the field
-// and moves its caret), then the text itself.
+// The ways text comes into an editor in one piece, each with more than the
+// memory left could hold: what comes before (a drag that enters and moves
+// the caret), then the text itself. Keys and input go to the editor, the
+// mouse and drops to its surface (a memo's viewport).
 struct LargeInsertion {
     const char *name;
-    std::function<void(QLineEdit &)> arrive;
-    std::function<void(QLineEdit &)> insert;
+    std::function<void(QWidget &editor, QWidget &surface)> arrive;
+    std::function<void(QWidget &editor, QWidget &surface)> insert;
     const char *message;
 };
 
@@ -90,27 +91,28 @@ QMimeData &DraggedText()
 }
 
 const LargeInsertion LargeInsertions[] = {
-    {"Paste", [](QLineEdit &) { QGuiApplication::clipboard()->setText(MillionCharacters); },
-     [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); },
+    {"Paste",
+     [](QWidget &, QWidget &) { QGuiApplication::clipboard()->setText(MillionCharacters); },
+     [](QWidget &editor, QWidget &) { QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier); },
      "메모리가 부족하여 붙여넣기를 하지 못했습니다."},
     {"Drop",
-     [](QLineEdit &field) {
-         QDragEnterEvent enter(field.rect().center(), DropActions, &DraggedText(), Qt::LeftButton,
+     [](QWidget &, QWidget &surface) {
+         QDragEnterEvent enter(surface.rect().center(), DropActions, &DraggedText(), Qt::LeftButton,
                                Qt::NoModifier);
-         QCoreApplication::sendEvent(&field, &enter);
+         QCoreApplication::sendEvent(&surface, &enter);
      },
-     [](QLineEdit &field) {
-         QDropEvent drop(QPointF(field.rect().center()), DropActions, &DraggedText(),
+     [](QWidget &, QWidget &surface) {
+         QDropEvent drop(QPointF(surface.rect().center()), DropActions, &DraggedText(),
                          Qt::LeftButton, Qt::NoModifier);
-         QCoreApplication::sendEvent(&field, &drop);
+         QCoreApplication::sendEvent(&surface, &drop);
          EXPECT_FALSE(drop.isAccepted()) << "a refused move leaves its source as it was";
      },
      "메모리가 부족하여 끌어다 놓기를 하지 못했습니다."},
-    {"InputMethodCommit", [](QLineEdit &) {},
-     [](QLineEdit &field) {
+    {"InputMethodCommit", [](QWidget &, QWidget &) {},
+     [](QWidget &editor, QWidget &) {
          QInputMethodEvent input;
          input.setCommitString(MillionCharacters);
-         QCoreApplication::sendEvent(&field, &input);
+         QCoreApplication::sendEvent(&editor, &input);
      },
      "메모리가 부족하여 글자 입력을 하지 못했습니다."},
 };
@@ -124,12 +126,12 @@ TEST_F(OutOfMemoryTest, TextTooLargeForMemoryIsRefusedAndTheFieldStaysAsItWas)
         SCOPED_TRACE(insertion.name);
         reports.events.clear();
         TypeOver(form->Edit5, QStringLiteral("어서 오세요"));
-        insertion.arrive(*form->Edit5);
+        insertion.arrive(*form->Edit5, *form->Edit5);
         // "서 " selected from its end, the caret before it.
         form->Edit5->setSelection(3, -2);
         {
             const FailingAllocation outOfMemory(LargestAllocation);
-            insertion.insert(*form->Edit5);
+            insertion.insert(*form->Edit5, *form->Edit5);
             EXPECT_TRUE(FailingAllocation::Failed());
         }
 
@@ -141,6 +143,30 @@ TEST_F(OutOfMemoryTest, TextTooLargeForMemoryIsRefusedAndTheFieldStaysAsItWas)
 
         Type(form->Edit5, QStringLiteral("뭐"));
         EXPECT_EQ(form->Edit5->text(), QStringLiteral("어뭐오세요"));
+    }
+}
+
+// The log refuses them too, and keeps its lines and its caret.
+TEST_F(OutOfMemoryTest, TheLogRefusesTextTooLargeForMemoryAndKeepsItsLines)
+{
+    SendCustomer(3, true);
+    QWidget &surface = *form->Memo1->viewport();
+    for (const LargeInsertion &insertion : LargeInsertions) {
+        SCOPED_TRACE(insertion.name);
+        reports.events.clear();
+        const QStringList log = LogLines();
+        form->Memo1->setFocus();
+        insertion.arrive(*form->Memo1, surface);
+        const int caret = form->Memo1->textCursor().position();
+        {
+            const FailingAllocation outOfMemory(LargestAllocation);
+            insertion.insert(*form->Memo1, surface);
+            EXPECT_TRUE(FailingAllocation::Failed());
+        }
+
+        EXPECT_EQ(LogLines(), log);
+        EXPECT_EQ(form->Memo1->textCursor().position(), caret);
+        EXPECT_EQ(Messages(reports), std::vector<QString>{QString::fromUtf8(insertion.message)});
     }
 }
 
