@@ -30,10 +30,9 @@ std::string OnOneLine(std::string_view text)
     for (std::size_t i = 0; i < text.size();) {
         const std::string_view rest = text.substr(i);
         std::size_t breakLength = 0;
-        for (const char32_t lineBreak : LineBreakCharacters) {
-            const Utf8Encoded encoded(lineBreak);
-            if (rest.starts_with(std::string_view(encoded)))
-                breakLength = std::string_view(encoded).size();
+        for (const std::string_view lineBreak : LineBreaks) {
+            if (rest.starts_with(lineBreak))
+                breakLength = lineBreak.size();
         }
         if (breakLength == 0) {
             line += text[i++];

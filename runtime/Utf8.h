@@ -26,34 +26,3 @@ constexpr std::size_t EndOfCharacters(std::string_view text, std::size_t begin,
     }
     return end;
 }
-
-// The UTF-8 bytes of one code point.
-class Utf8Encoded {
-public:
-    constexpr explicit Utf8Encoded(char32_t codePoint)
-    {
-        if (codePoint < 0x80) {
-            Put(codePoint);
-        } else if (codePoint < 0x800) {
-            Put(0xC0 | (codePoint >> 6));
-            Put(0x80 | (codePoint & 0x3F));
-        } else if (codePoint < 0x10000) {
-            Put(0xE0 | (codePoint >> 12));
-            Put(0x80 | ((codePoint >> 6) & 0x3F));
-            Put(0x80 | (codePoint & 0x3F));
-        } else {
-            Put(0xF0 | (codePoint >> 18));
-            Put(0x80 | ((codePoint >> 12) & 0x3F));
-            Put(0x80 | ((codePoint >> 6) & 0x3F));
-            Put(0x80 | (codePoint & 0x3F));
-        }
-    }
-
-    constexpr operator std::string_view() const { return {bytes_, size_}; }
-
-private:
-    constexpr void Put(char32_t byte) { bytes_[size_++] = static_cast<char>(byte); }
-
-    char bytes_[4] = {};
-    std::size_t size_ = 0;
-};

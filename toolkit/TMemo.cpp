@@ -17,11 +17,17 @@ namespace {
 
 // A single-line field shows each line break of a pasted text as a blank;
 // the memo shows them the same way, so that one appended text stays one
-// line of the log. Every line break is a single UTF-16 unit.
+// line of the log. Each line break is one UTF-16 unit.
 QString OneLine(QString line)
 {
+    static const QString lineBreaks = [] {
+        QString all;
+        for (const std::string_view lineBreak : LineBreaks)
+            all += QString::fromUtf8(lineBreak);
+        return all;
+    }();
     for (QChar &character : line) {
-        if (IsLineBreak(character.unicode()))
+        if (lineBreaks.contains(character))
             character = QLatin1Char(' ');
     }
     return line;
