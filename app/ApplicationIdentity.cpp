@@ -5,6 +5,7 @@
 
 void NameTheApplication()
 {
+    QGuiApplication::setApplicationName(QStringLiteral("morobin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morobin.Morobin"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("모로빈"));
 }

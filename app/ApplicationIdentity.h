@@ -1,6 +1,6 @@
 #pragma once
 
 // Names the application to the desktop, once the application object
-// exists: the desktop file that ties the window to its menu entry and icon,
-// and the title that the reports carry.
+// exists: the program's name (X11's window class), the desktop file that ties the window to its
+// menu entry and icon, and the title that the reports carry.
 void NameTheApplication();

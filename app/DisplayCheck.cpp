@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -70,86 +71,65 @@ int ConnectTo(const std::string &name, bool abstract)
     return socketFd;
 }
 
-// Wayland's wire format: each message is the object's id, then its size in
-// bytes and its opcode in one word, then its arguments, in the host's order.
-constexpr std::uint32_t DisplayObject = 1;
-constexpr std::uint32_t CallbackObject = 2;
-constexpr std::uint32_t SyncOpcode = 0;
-constexpr std::uint32_t DoneOpcode = 0;
-constexpr std::uint32_t LongestMessage = 4096;
-
-// Reads exactly the bytes wanted before the deadline.
-bool ReadBefore(int socketFd, void *into, std::size_t wanted,
-                std::chrono::steady_clock::time_point deadline)
+// Whether the display answers a round trip before the deadline: a sync,
+// whose callback a compositor calls once it has handled the request, as
+// Qt's first round trip asks. Anything else from the socket, or nothing in
+// time, is not a compositor.
+bool AnswersRoundTrip(wl_display *display, std::chrono::steady_clock::time_point deadline)
 {
-    auto *bytes = static_cast<unsigned char *>(into);
-    while (wanted > 0) {
+    bool answered = false;
+    static const wl_callback_listener listener = {
+        [](void *data, wl_callback *, std::uint32_t) { *static_cast<bool *>(data) = true; }};
+    wl_callback *callback = wl_display_sync(display);
+    if (callback == nullptr)
+        return false;
+    wl_callback_add_listener(callback, &listener, &answered);
+    // Events read already are handled first; then the socket is read once
+    // more, for as long as the deadline leaves.
+    while (!answered) {
+        if (wl_display_prepare_read(display) != 0) {
+            if (wl_display_dispatch_pending(display) < 0)
+                break;
+            continue;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd readable{socketFd, POLLIN, 0};
-        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
-            return false;
-        const ssize_t got = read(socketFd, bytes, wanted);
-        if (got <= 0)
-            return false;
-        bytes += got;
-        wanted -= static_cast<std::size_t>(got);
+        pollfd readable{wl_display_get_fd(display), POLLIN, 0};
+        if (wl_display_flush(display) < 0 || left.count() <= 0 ||
+            poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
+            break;
     }
-    return true;
+    wl_callback_destroy(callback);
+    return answered;
 }
 
-// Asks the display for a callback once it has handled the request (its
-// sync), as libwayland's first round trip does, and waits for the answer:
-// anything else from the socket, or nothing in time, is not a compositor.
-bool SpeaksWayland(int socketFd)
-{
-    const std::uint32_t sync[] = {DisplayObject, (12U << 16) | SyncOpcode, CallbackObject};
-    if (send(socketFd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
-        return false;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(DisplayCheck::WaylandAnswerMs);
-    for (;;) {
-        std::uint32_t header[2];
-        if (!ReadBefore(socketFd, header, sizeof header, deadline))
-            return false;
-        const std::uint32_t size = header[1] >> 16;
-        const std::uint32_t opcode = header[1] & 0xFFFFU;
-        if (size < sizeof header || size % 4 != 0 || size > LongestMessage ||
-            (header[0] != DisplayObject && header[0] != CallbackObject))
-            return false;
-        std::vector<unsigned char> arguments(size - sizeof header);
-        if (!ReadBefore(socketFd, arguments.data(), arguments.size(), deadline))
-            return false;
-        if (header[0] == CallbackObject)
-            return opcode == DoneOpcode && size == 12;
-        // The display's own events (an error, say) come before the answer;
-        // an error ends the connection, and the read after it fails.
-    }
-}
-
-// libwayland's rule: WAYLAND_DISPLAY is a socket path, or a name in
-// XDG_RUNTIME_DIR, wayland-0 when unset; WAYLAND_SOCKET is a connection
-// that was handed over already open.
+// A connection to the compositor that Qt's wayland platform would find, by
+// libwayland's own reading of WAYLAND_DISPLAY and XDG_RUNTIME_DIR. A
+// connection handed over already open, in WAYLAND_SOCKET, is Qt's to take:
+// used here, it would be gone.
 DisplayCheck::Problem WaylandCompositorAnswers()
 {
     using Problem = DisplayCheck::Problem;
     if (!Variable("WAYLAND_SOCKET").empty())
         return Problem::None;
-    std::string path = Variable("WAYLAND_DISPLAY");
-    if (path.empty())
-        path = "wayland-0";
-    if (path.front() != '/') {
-        const std::string runtimeDir = Variable("XDG_RUNTIME_DIR");
-        if (runtimeDir.empty())
-            return Problem::NoDisplay;
-        path = runtimeDir + "/" + path;
-    }
-    const int socketFd = ConnectTo(path, false);
-    if (socketFd < 0)
+    // A name without a folder is looked for in XDG_RUNTIME_DIR; without one,
+    // libwayland finds nothing, and its own words on stderr would only come
+    // before the player's message.
+    const std::string name = Variable("WAYLAND_DISPLAY");
+    if (!name.starts_with('/') && Variable("XDG_RUNTIME_DIR").empty())
         return Problem::NoDisplay;
-    const bool speaks = SpeaksWayland(socketFd);
-    close(socketFd);
-    return speaks ? Problem::None : Problem::NotWayland;
+    wl_display *display = wl_display_connect(nullptr);
+    if (display == nullptr)
+        return Problem::NoDisplay;
+    const bool answers =
+        AnswersRoundTrip(display, std::chrono::steady_clock::now() +
+                                      std::chrono::milliseconds(DisplayCheck::WaylandAnswerMs));
+    wl_display_disconnect(display);
+    return answers ? Problem::None : Problem::NotWayland;
 }
 
 // Whether an X server listens at the display DISPLAY names, on this

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Exception.h"
+#include "toolkit/FailureMessages.h"
 #include "toolkit/TApplication.h"
 
 #include <QPointer>
@@ -23,9 +24,9 @@ template <typename Form> int RunApplication(QPointer<Form> &mainForm)
     } catch (const Exception &error) {
         Application->ShowException(error);
     } catch (const std::bad_alloc &) {
-        Application->ShowException(Exception("메모리가 부족하여 게임을 끝냅니다."));
+        Application->ShowException(Exception(OutOfMemoryMessage("게임을 끝냅니다")));
     } catch (...) {
-        Application->ShowException(Exception("알 수 없는 오류로 게임을 끝냅니다."));
+        Application->ShowException(Exception(UnknownErrorMessage("게임을 끝냅니다")));
     }
     return 1;
 }

@@ -1,8 +1,8 @@
-#include "app/ApplicationIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/DisplayLoss.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
+#include "app/ProcessSettings.h"
 #include "app/RunApplication.h"
 #include "ui/Unit1.h"
 
@@ -20,7 +20,7 @@ int main()
     // Qt's own connection is open now.
     display.reset();
     SayWhenTheDisplayGoes();
-    NameTheApplication();
+    MakeProcessSettings();
     KeepPaintingToOneThread();
     WarnWithoutKoreanFont();
     Unit1Initialization();

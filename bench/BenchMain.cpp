@@ -1,6 +1,7 @@
 #include "RatioReporter.h"
 
 #include "app/PaintThreads.h"
+#include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MOROBIN_OFFSCREEN_SCREEN);
     TApplication application;
+    MakeProcessSettings();
     application.Initialize();
     KeepPaintingToOneThread();
     Unit1Initialization();

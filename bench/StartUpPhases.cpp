@@ -15,9 +15,9 @@
 
 #include "BaselineWindow.h"
 
-#include "app/ApplicationIdentity.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
+#include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -98,7 +98,7 @@ int StartGame(const PhaseClock &clock)
 {
     clock.Ended("main");
     TApplication application;
-    NameTheApplication();
+    MakeProcessSettings();
     KeepPaintingToOneThread();
     WarnWithoutKoreanFont();
     Unit1Initialization();

@@ -1,5 +1,7 @@
 #include "runtime/BoundForStrToInt.h"
 
+#include "runtime/Utf8.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,27 +13,6 @@ namespace {
 // are those first KeptCharacters of it, the quoted start being the same.
 constexpr std::size_t KeptZeros = 40;
 constexpr std::size_t KeptCharacters = 40;
-
-bool IsUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
-// The end of the first `characters` characters from `begin`, counted as
-// StrToInt's message counts them.
-std::size_t EndOfCharacters(std::string_view text, std::size_t begin, std::size_t characters)
-{
-    std::size_t end = begin;
-    std::size_t counted = 0;
-    for (; end < text.size(); ++end) {
-        if (IsUtf8Continuation(text[end]))
-            continue;
-        if (counted == characters)
-            break;
-        ++counted;
-    }
-    return end;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "runtime/StrToInt.h"
 
 #include "runtime/Exception.h"
+#include "runtime/LineBreaks.h"
+#include "runtime/Utf8.h"
 
 #include <limits>
 #include <string>
@@ -9,30 +11,15 @@ namespace {
 
 constexpr std::size_t ShownCharacters = 32;
 
-bool IsUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
 // The text as the message shows it: whole, or its first characters and an
 // ellipsis, so that a pasted megabyte still gives a message one can read.
 std::string ShownText(std::string_view text)
 {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsUtf8Continuation(text[i]))
-            continue;
-        if (characters == ShownCharacters)
-            return std::string(text.substr(0, i)) + "…";
-        ++characters;
-    }
+    const std::size_t end = EndOfCharacters(text, 0, ShownCharacters);
+    if (end < text.size())
+        return std::string(text.substr(0, end)) + "…";
     return std::string(text);
 }
-
-// The characters at which a text would start a new line of the report, in
-// UTF-8: line feed, carriage return, Unicode's line and paragraph
-// separators, and the two that Qt's text documents take for frame marks.
-constexpr std::string_view LineBreaks[] = {"\n", "\r", "\u2028", "\u2029", "\uFDD0", "\uFDD1"};
 
 // The text on one line, each line break shown as a blank, as the
 // conversation log shows a pasted text of several lines.

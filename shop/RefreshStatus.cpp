@@ -8,11 +8,6 @@
 
 namespace {
 
-// Fixed texts of the captions; item 1's is shorter than the name its
-// customers use.
-constexpr std::array<std::string_view, ItemCount> SoldCaptionPrefixes = {
-    "책:", "문구세트:", "USB지우개:", "뽑기:"};
-
 // The decimal text of a 32-bit value fits the few bytes that a std::string
 // holds in place, so only the caption's own room is written.
 CaptionText Caption(std::string_view prefix, std::int32_t value, std::string_view suffix)
@@ -37,6 +32,6 @@ StatusCaptions CaptionsOf(const TShopState &shop)
     StatusCaptions captions;
     captions.IncomeText = Caption("수입:", shop.Income, "원");
     for (std::size_t item = 0; item < ItemCount; ++item)
-        captions.SoldText[item] = Caption(SoldCaptionPrefixes[item], shop.Sold[item], "번");
+        captions.SoldText[item] = Caption(Catalogue[item].CaptionPrefix, shop.Sold[item], "번");
     return captions;
 }

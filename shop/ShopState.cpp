@@ -1,8 +1,20 @@
 #include "shop/ShopState.h"
 
+namespace {
+
+consteval std::array<std::int32_t, ItemCount> InitialPrices()
+{
+    std::array<std::int32_t, ItemCount> prices{};
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        prices[item] = Catalogue[item].InitialPrice;
+    return prices;
+}
+
+} // namespace
+
 constinit TShopState ShopState{
-    .Price = {10000, 7000, 5300, 1000},
-    .Sold = {0, 0, 0, 0},
+    .Price = InitialPrices(),
+    .Sold = {},
     .ItemName = {},
     .Income = 0,
     .CurrentItem = 0,

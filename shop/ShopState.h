@@ -1,16 +1,13 @@
 #pragma once
 
+#include "shop/Catalogue.h"
+
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Number of items on sale; an item index (0 to ItemCount - 1) selects the same
-// item in every array below, in the price fields and in the captions.
-inline constexpr std::size_t ItemCount = 4;
-
 // The whole state of the game. Nothing of it is saved: every run starts from
-// the same values.
+// the same values. Every array holds one entry per item of the catalogue.
 struct TShopState {
     std::array<std::int32_t, ItemCount> Price;
     std::array<std::int32_t, ItemCount> Sold;

@@ -1,12 +1,9 @@
 #include "toolkit/Announcer.h"
 
-#include "toolkit/NotificationRole.h"
-
 #include <QTimer>
 
 AnnouncementNotice::AnnouncementNotice(QWidget *window, const QString &words) : QWidget(window)
 {
-    PresentAsNotification(staticMetaObject);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

@@ -5,9 +5,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// What the player asked for with the event, as far as the event tells.
 const char *UndoneBy(const QEvent &event)
 {
     switch (event.type()) {
@@ -38,8 +35,6 @@ const char *UndoneBy(const QEvent &event)
         return "하던 일을";
     }
 }
-
-} // namespace
 
 bool EventBoundary::notify(QObject *receiver, QEvent *event)
 {

@@ -1,31 +1,34 @@
 #include "toolkit/NotificationRole.h"
 
+#include "toolkit/Announcer.h"
+#include "toolkit/ReportNotice.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
 namespace {
 
-QSet<QString> &NotificationClasses()
+bool IsNotification(const QString &className)
 {
-    static QSet<QString> classes;
-    return classes;
+    for (const QMetaObject *notice :
+         {&AnnouncementNotice::staticMetaObject, &ReportNotice::staticMetaObject})
+        if (className == QLatin1String(notice->className()))
+            return true;
+    return false;
 }
 
 QAccessibleInterface *NotificationAccessibility(const QString &className, QObject *object)
 {
-    if (object->isWidgetType() && NotificationClasses().contains(className))
+    if (object->isWidgetType() && IsNotification(className))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
 } // namespace
 
-void PresentAsNotification(const QMetaObject &widgetClass)
+void InstallToolkitAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(NotificationAccessibility), true);
-    (void)installed;
-    NotificationClasses().insert(QString::fromLatin1(widgetClass.className()));
+    QAccessible::installFactory(NotificationAccessibility);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMetaObject>
-
-// Makes every widget of the class a notification to a screen reader. Orca
-// speaks a notification each time it is shown, wherever the focus is, while
-// it presents an alert only when its window takes the focus, which a message
-// that must leave the keys where they are never does. Call it once the
-// QApplication exists: its constructor installs Qt's own accessibility
-// factory, and the last one installed is asked first.
-void PresentAsNotification(const QMetaObject &widgetClass);
+// Installs the toolkit's accessibility factory, which makes the notices of
+// the announcer and of the error reports notifications to a screen reader.
+// Orca speaks a notification each time it is shown, wherever the focus is,
+// while it presents an alert only when its window takes the focus, which a
+// message that must leave the keys where they are never does. Call it once
+// the QApplication exists, and again for each one made later: its
+// constructor installs Qt's own accessibility factory, the last one
+// installed is asked first, and its destructor removes them all.
+void InstallToolkitAccessibility();

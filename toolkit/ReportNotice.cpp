@@ -1,7 +1,5 @@
 #include "toolkit/ReportNotice.h"
 
-#include "toolkit/NotificationRole.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,7 +13,6 @@
 ReportNotice::ReportNotice(const QString &message, QWidget *owner, Qt::WindowFlags flags)
     : QFrame(owner, flags), text_(new QLabel(this)), focusBefore_(QApplication::focusWidget())
 {
-    PresentAsNotification(staticMetaObject);
     const QString title = QGuiApplication::applicationDisplayName();
     setWindowTitle(title);
     setAccessibleName(title);

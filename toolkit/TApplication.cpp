@@ -1,11 +1,12 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/FailureMessages.h"
 #include "toolkit/ReportWindows.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QIcon>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <new>
@@ -15,24 +16,16 @@ TApplication *Application = nullptr;
 
 namespace {
 
-// Qt is handed a command line with the program's name alone, so that no
-// option the player passes (-platform, -style, -reverse...) changes anything.
+// Qt is handed a command line with the program's name alone, as it was
+// started, so that no option the player passes (-platform, -style,
+// -reverse...) changes anything.
 int argumentCount = 1;
-char programName[] = "morobin";
-char *arguments[] = {programName, nullptr};
+char *arguments[] = {program_invocation_name, nullptr};
 
 std::chrono::milliseconds SteadyClock()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-}
-
-// The fonts that the design names, and the installed fonts that show them
-// with every Korean character they have to show.
-void SubstituteDesignFonts()
-{
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
 }
 
 // Closing the main form ends the loop at once, whatever other windows (the
@@ -59,11 +52,11 @@ std::string MessageOf(std::exception_ptr error, const char *undone)
     } catch (const Exception &e) {
         return e.Message();
     } catch (const std::bad_alloc &) {
-        return std::string("메모리가 부족하여 ") + undone + " 하지 못했습니다.";
+        return OutOfMemoryMessage(std::string(undone) + " 하지 못했습니다");
     } catch (const std::exception &e) {
         return e.what();
     } catch (...) {
-        return std::string("알 수 없는 오류로 ") + undone + " 하지 못했습니다.";
+        return UnknownErrorMessage(std::string(undone) + " 하지 못했습니다");
     }
 }
 
@@ -98,10 +91,9 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::Initialize()
-{
-    SubstituteDesignFonts();
-}
+// Nothing is left to prepare: what holds for the whole process is the entry
+// function's to set, in plain sight.
+void TApplication::Initialize() {}
 
 void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
 {

@@ -70,6 +70,10 @@ public:
 
     QWidget *MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
+    // An event whose handling failed, or was refused, outside any handler
+    // of ours, with what it would have done (UndoneBy).
+    void EventFailed(std::exception_ptr error, const char *undone) noexcept;
+
 private:
     void AdoptForm(std::unique_ptr<QWidget> form);
 
@@ -77,8 +81,6 @@ private:
     // failure is noted on stderr and goes no further.
     void Failed(ErrorReports::Source source, ErrorReports::Delay delay,
                 std::exception_ptr error) noexcept;
-    // An event whose handling failed outside any handler of ours.
-    void EventFailed(std::exception_ptr error, const char *undone) noexcept;
     void Succeeded(ErrorReports::Source source) noexcept
     {
         try {
@@ -113,6 +115,16 @@ void DispatchHandler(ErrorReports::Source source, ErrorReports::Delay delay,
     } catch (...) {
         NoteUnreportedError(std::current_exception());
     }
+}
+
+// Reports an event that was not done, as the application object reports one
+// whose handling failed; without an application object it is only noted.
+inline void ReportUndoneEvent(std::exception_ptr error, const char *undone) noexcept
+{
+    if (Application != nullptr)
+        Application->EventFailed(std::move(error), undone);
+    else
+        NoteUnreportedError(std::move(error));
 }
 
 // Connects a control's signal to an event handler that runs through the

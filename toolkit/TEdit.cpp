@@ -1,6 +1,12 @@
 #include "toolkit/TEdit.h"
 
+#include "toolkit/EventBoundary.h"
+#include "toolkit/InsertionRoom.h"
+#include "toolkit/TApplication.h"
+
 #include <QKeyEvent>
+
+#include <exception>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -32,23 +38,40 @@ void TEdit::ShowTheCaret()
     QLineEdit::keyReleaseEvent(&shift);
 }
 
-// QLineEdit changes its text before it records the change for undo, a
-// record per character: memory that runs out while it records a long paste
-// leaves the text changed, though never shown or announced. The field goes
-// back to what it held, which also lets the records go; the failure goes
-// on to the application, which reports it. The text kept shares the
+// An edit that would insert more text than memory can hold is refused here,
+// before QLineEdit takes it: Qt's frames are built without the clean-ups
+// that an exception needs on its way through them, so an edit must not fail
+// inside them. The refusal is reported, and the field stays as it was.
+//
+// Should an edit fail all the same, QLineEdit has changed its text before
+// it recorded the change for undo, a record per character: memory that runs
+// out while it records a long paste leaves the text changed, though never
+// shown or announced. The field then goes back to its text, caret and
+// selection, which also lets the records go, and the failure is reported
+// from here, without going further through Qt. The text kept shares the
 // field's until an edit changes it, which then copies it once, as much as
 // an edit of a long text moves anyway.
 bool TEdit::event(QEvent *event)
 {
     const QString before = text();
     const int cursor = cursorPosition();
+    const int selectionStart = this->selectionStart();
+    const int selectionLength = this->selectionLength();
+    if (RefusedForWantOfRoom(*event, before.size() - selectionLength))
+        return true;
     try {
         return QLineEdit::event(event);
     } catch (...) {
-        setText(before);
-        setCursorPosition(cursor);
-        throw;
+        if (text() != before)
+            setText(before);
+        if (selectionLength > 0 && cursor == selectionStart)
+            setSelection(selectionStart + selectionLength, -selectionLength);
+        else if (selectionLength > 0)
+            setSelection(selectionStart, selectionLength);
+        else
+            setCursorPosition(cursor);
+        ReportUndoneEvent(std::current_exception(), UndoneBy(*event));
+        return true;
     }
 }
 

@@ -13,8 +13,9 @@
 // a click in such a field costs what QLineEdit takes to lay out and draw
 // its text again.
 //
-// An edit that fails part way, as when memory runs out in the middle of a
-// paste, leaves the field as it was before it.
+// A paste, drop or input that memory cannot hold is refused before the edit
+// starts, and reported; an edit that fails part way all the same leaves the
+// field's text, caret and selection as they were before it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

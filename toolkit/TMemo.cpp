@@ -1,5 +1,8 @@
 #include "toolkit/TMemo.h"
 
+#include "runtime/LineBreaks.h"
+#include "toolkit/InsertionRoom.h"
+
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,25 +15,20 @@
 
 namespace {
 
-// The characters at which a text document starts a new line (or shows the
-// text as if it did). A single-line field holds them when the player pastes
-// several lines into it, and displays each as a blank; the memo shows them
-// the same way, so that one appended text stays one line of the log.
+// A single-line field shows each line break of a pasted text as a blank;
+// the memo shows them the same way, so that one appended text stays one
+// line of the log. Each line break is one UTF-16 unit.
 QString OneLine(QString line)
 {
+    static const QString lineBreaks = [] {
+        QString all;
+        for (const std::string_view lineBreak : LineBreaks)
+            all += QString::fromUtf8(lineBreak);
+        return all;
+    }();
     for (QChar &character : line) {
-        switch (character.unicode()) {
-        case u'\n':
-        case u'\r':
-        case QChar::LineSeparator:
-        case QChar::ParagraphSeparator:
-        case 0xFDD0: // QTextBeginningOfFrame
-        case 0xFDD1: // QTextEndOfFrame
+        if (lineBreaks.contains(character))
             character = QLatin1Char(' ');
-            break;
-        default:
-            break;
-        }
     }
     return line;
 }
@@ -109,6 +107,23 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBar(new SliderRepaintingScrollBar(Qt::Vertical, this));
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+bool TMemo::event(QEvent *event)
+{
+    return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::event(event);
+}
+
+bool TMemo::viewportEvent(QEvent *event)
+{
+    return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::viewportEvent(event);
+}
+
+// What stays of the text when an insertion replaces the selection.
+qsizetype TMemo::KeptLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
 }
 
 void TMemo::AppendLine(const QString &line)

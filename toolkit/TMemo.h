@@ -17,4 +17,14 @@ public:
     // costs the same however long the memo is: nothing but its end is
     // looked at.
     void AppendLine(const QString &line);
+
+protected:
+    // A paste, drop or input that memory cannot hold is refused before the
+    // edit starts, and reported: keys and input come to the memo, the mouse
+    // and drops to its viewport.
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    qsizetype KeptLength() const;
 };

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <string_view>
 
 StatusRefresh::StatusRefresh(const Controls &controls) : labels_(controls.captionLabels)
@@ -27,16 +28,17 @@ StatusRefresh::~StatusRefresh()
 
 void StatusRefresh::Run(TShopState &shop)
 {
-    const StatusCaptions captions =
-        RefreshStatus(shop, {priceTexts_[0], priceTexts_[1], priceTexts_[2], priceTexts_[3]});
-    const std::array<const CaptionText *, 1 + ItemCount> texts = {
-        &captions.IncomeText, &captions.SoldText[0], &captions.SoldText[1], &captions.SoldText[2],
-        &captions.SoldText[3]};
+    std::array<std::string_view, ItemCount> texts;
+    std::copy(priceTexts_.begin(), priceTexts_.end(), texts.begin());
+    const StatusCaptions captions = RefreshStatus(shop, texts);
+    std::array<const CaptionText *, 1 + ItemCount> shown{&captions.IncomeText};
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        shown[1 + item] = &captions.SoldText[item];
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (std::string_view(*texts[i]) == std::string_view(written_[i]))
+        if (std::string_view(*shown[i]) == std::string_view(written_[i]))
             continue;
-        labels_[i]->SetCaptionUtf8(*texts[i]);
-        written_[i] = *texts[i];
+        labels_[i]->SetCaptionUtf8(*shown[i]);
+        written_[i] = *shown[i];
     }
 }
 

@@ -22,7 +22,23 @@ TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
 StatusRefresh::Controls TForm1::SetUpDesign()
 {
     setupUi(this);
-    return {{Edit1, Edit2, Edit3, Edit4}, {Label4, Label8, Label9, Label10, Label11}};
+    const auto items = std::to_array<ItemControls>({{Edit1, Image2, Label8},
+                                                    {Edit2, Image3, Label9},
+                                                    {Edit3, Image4, Label10},
+                                                    {Edit4, Image5, Label11}});
+    static_assert(items.size() == ItemCount,
+                  "ui/Unit1.ui has a price field, a picture and a units-sold caption for each "
+                  "of four items: a catalogue of another length needs as many in the form, "
+                  "listed here");
+    Items = items;
+
+    StatusRefresh::Controls controls{};
+    controls.captionLabels[0] = Label4;
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        controls.priceFields[item] = Items[item].PriceField;
+        controls.captionLabels[1 + item] = Items[item].SoldCaption;
+    }
+    return controls;
 }
 
 void TForm1::Button1Click(QObject *)

@@ -9,6 +9,15 @@
 
 #include <QPointer>
 
+#include <array>
+
+// The form's controls of one item of the catalogue.
+struct ItemControls {
+    TEdit *PriceField = nullptr;
+    TImage *Picture = nullptr;
+    TLabel *SoldCaption = nullptr;
+};
+
 // The game's one window, built from its design. Its handlers gather their
 // inputs from the controls, run one step of the shop or the speak action,
 // and put the results into the controls.
@@ -25,9 +34,12 @@ public:
     TTimer *Timer1 = nullptr;
     TTimer *Timer2 = nullptr;
 
+    // Each item's controls, by item index.
+    std::array<ItemControls, ItemCount> Items;
+
 private:
-    // Builds the controls from the design, and names those that the refresh
-    // reads and writes.
+    // Builds the controls from the design, lists those of each item, and
+    // names those that the refresh reads and writes.
     StatusRefresh::Controls SetUpDesign();
 
     StatusRefresh statusRefresh_;

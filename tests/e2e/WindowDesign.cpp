@@ -114,10 +114,14 @@ WindowDesign::WindowDesign(const std::string &path)
     // <ui> holds the form's <widget> beside other elements.
     if (xml.readNextStartElement()) {
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"widget")
+            if (xml.name() == u"widget") {
                 reader.ReadForm(window_, controls_);
-            else
+            } else if (xml.name() == u"tabstops") {
+                while (xml.readNextStartElement())
+                    tabOrder_.push_back(xml.readElementText().toStdString());
+            } else {
                 xml.skipCurrentElement();
+            }
         }
     }
     if (xml.hasError() || window_.width == 0)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The game window's design, read from its form file, so that tests find the
 // controls where the design puts them instead of keeping copies of its
@@ -35,7 +36,16 @@ public:
     // that the design does not have.
     Rect Control(const std::string &name) const;
 
+    // Every control by its name, the window's own client area among them; a
+    // control that the design does not place (one inside a layout) has no
+    // size.
+    const std::map<std::string, Rect> &Controls() const { return controls_; }
+
+    // The names of the controls that Tab walks through, in its order.
+    const std::vector<std::string> &TabOrder() const { return tabOrder_; }
+
 private:
     Rect window_;
     std::map<std::string, Rect> controls_;
+    std::vector<std::string> tabOrder_;
 };

@@ -33,13 +33,13 @@ ExpectField(Architecture ${ARCHITECTURE})
 ExpectField(Section games)
 ExpectField(Maintainer ${MAINTAINER})
 
-# Qt, libjpeg and the C++ runtime come from dpkg-shlibdeps, each with the
+# Qt, libjpeg, libwayland-client and the C++ runtime come from dpkg-shlibdeps, each with the
 # least version that the binary needs; the font is named in debian/control.
 execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE depends
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REPLACE ", " ";" dependencies "${depends}")
 foreach(needed IN ITEMS "libqt6widgets6 (>= " "libqt6gui6 (>= " "libqt6core6 (>= "
-                        "libjpeg62-turbo (>= " "libstdc++6 (>= " "libc6 (>= " "fonts-nanum")
+                        "libjpeg62-turbo (>= " "libwayland-client0 (>= " "libstdc++6 (>= " "libc6 (>= " "fonts-nanum")
   set(found FALSE)
   foreach(dependency IN LISTS dependencies)
     string(FIND "${dependency}" "${needed}" at)

@@ -1,4 +1,5 @@
 #include "shop/Catalogue.h"
+#include "shop/ShopState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
+#include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 
 #include <gtest/gtest.h>
 
-// Widget tests share one application object, as the game does. They need
+// Widget tests share one application object and the settings that hold for
+// the whole process, as the game makes them. They need
 // no display: unless told otherwise they draw on Qt's offscreen platform.
 int main(int argc, char **argv)
 {
@@ -10,6 +12,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application;
+    MakeProcessSettings();
     application.Initialize();
     return RUN_ALL_TESTS();
 }

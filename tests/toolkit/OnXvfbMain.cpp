@@ -1,5 +1,6 @@
 #include "XvfbServer.h"
 
+#include "toolkit/NotificationRole.h"
 #include "toolkit/TApplication.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
     TApplication application;
+    InstallToolkitAccessibility();
     application.Initialize();
     return RUN_ALL_TESTS();
 }

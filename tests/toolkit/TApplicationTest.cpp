@@ -1,10 +1,13 @@
 #include "WaitUntil.h"
 
 #include "runtime/Exception.h"
+#include "toolkit/NotificationRole.h"
+#include "toolkit/ReportNotice.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TTimer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 
@@ -32,6 +35,21 @@ TEST(TApplication, TheFormReferenceIsEmptyOnceTheApplicationHasGone)
     application.reset();
     EXPECT_TRUE(CreatedForm.isNull());
     EXPECT_EQ(Application, nullptr);
+}
+
+// A QApplication's end removes every accessibility factory, and the next one
+// installs Qt's own: the toolkit's, installed after it, is asked first in
+// each of them.
+TEST(TApplication, ReportsAreNotificationsInEachApplicationThatInstallsTheToolkitsAccessibility)
+{
+    for (int round = 1; round <= 3; ++round) {
+        TApplication application;
+        InstallToolkitAccessibility();
+        ReportNotice notice(QStringLiteral("보고"), nullptr, Qt::Window);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&notice);
+        ASSERT_NE(accessible, nullptr) << "application " << round;
+        EXPECT_EQ(accessible->role(), QAccessible::Notification) << "application " << round;
+    }
 }
 
 // Qt without our application object, as before it exists or once it has

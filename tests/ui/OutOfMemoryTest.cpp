@@ -2,10 +2,15 @@
 #include "FormFixture.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTest>
 
+#include <functional>
+#include <new>
 #include <vector>
 
 namespace {
@@ -62,6 +67,126 @@ TEST_F(OutOfMemoryTest, EachFailureIsReportedAgainOnceTheLastIsDismissed)
         2, QStringLiteral("메모리가 부족하여 붙여넣기를 하지 못했습니다."));
     EXPECT_EQ(Messages(reports), twice);
     EXPECT_EQ(form->Edit1->text(), price);
+}
+
+// The ways text comes into an editor in one piece, each with more than the
+// memory left could hold: what comes before (a drag that enters and moves
+// the caret), then the text itself. Keys and input go to the editor, the
+// mouse and drops to its surface (a memo's viewport).
+struct LargeInsertion {
+    const char *name;
+    std::function<void(QWidget &editor, QWidget &surface)> arrive;
+    std::function<void(QWidget &editor, QWidget &surface)> insert;
+    const char *message;
+};
+
+const QString MillionCharacters(1'000'000, QLatin1Char('x'));
+const Qt::DropActions DropActions = Qt::CopyAction | Qt::MoveAction;
+
+QMimeData &DraggedText()
+{
+    static QMimeData data;
+    data.setText(MillionCharacters);
+    return data;
+}
+
+const LargeInsertion LargeInsertions[] = {
+    {"Paste",
+     [](QWidget &, QWidget &) { QGuiApplication::clipboard()->setText(MillionCharacters); },
+     [](QWidget &editor, QWidget &) { QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier); },
+     "메모리가 부족하여 붙여넣기를 하지 못했습니다."},
+    {"Drop",
+     [](QWidget &, QWidget &surface) {
+         QDragEnterEvent enter(surface.rect().center(), DropActions, &DraggedText(), Qt::LeftButton,
+                               Qt::NoModifier);
+         QCoreApplication::sendEvent(&surface, &enter);
+     },
+     [](QWidget &, QWidget &surface) {
+         QDropEvent drop(QPointF(surface.rect().center()), DropActions, &DraggedText(),
+                         Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(&surface, &drop);
+         EXPECT_FALSE(drop.isAccepted()) << "a refused move leaves its source as it was";
+     },
+     "메모리가 부족하여 끌어다 놓기를 하지 못했습니다."},
+    {"InputMethodCommit", [](QWidget &, QWidget &) {},
+     [](QWidget &editor, QWidget &) {
+         QInputMethodEvent input;
+         input.setCommitString(MillionCharacters);
+         QCoreApplication::sendEvent(&editor, &input);
+     },
+     "메모리가 부족하여 글자 입력을 하지 못했습니다."},
+};
+
+// Refused before the field takes it, the text leaves the field untouched
+// wherever its caret and selection stand, its undo history too, and the
+// field takes the next edit.
+TEST_F(OutOfMemoryTest, TextTooLargeForMemoryIsRefusedAndTheFieldStaysAsItWas)
+{
+    for (const LargeInsertion &insertion : LargeInsertions) {
+        SCOPED_TRACE(insertion.name);
+        reports.events.clear();
+        TypeOver(form->Edit5, QStringLiteral("어서 오세요"));
+        insertion.arrive(*form->Edit5, *form->Edit5);
+        // "서 " selected from its end, the caret before it.
+        form->Edit5->setSelection(3, -2);
+        {
+            const FailingAllocation outOfMemory(LargestAllocation);
+            insertion.insert(*form->Edit5, *form->Edit5);
+            EXPECT_TRUE(FailingAllocation::Failed());
+        }
+
+        EXPECT_EQ(form->Edit5->text(), QStringLiteral("어서 오세요"));
+        EXPECT_EQ(form->Edit5->cursorPosition(), 1);
+        EXPECT_EQ(form->Edit5->selectedText(), QStringLiteral("서 "));
+        EXPECT_TRUE(form->Edit5->isUndoAvailable());
+        EXPECT_EQ(Messages(reports), std::vector<QString>{QString::fromUtf8(insertion.message)});
+
+        Type(form->Edit5, QStringLiteral("뭐"));
+        EXPECT_EQ(form->Edit5->text(), QStringLiteral("어뭐오세요"));
+    }
+}
+
+// The log refuses them too, and keeps its lines and its caret.
+TEST_F(OutOfMemoryTest, TheLogRefusesTextTooLargeForMemoryAndKeepsItsLines)
+{
+    SendCustomer(3, true);
+    QWidget &surface = *form->Memo1->viewport();
+    for (const LargeInsertion &insertion : LargeInsertions) {
+        SCOPED_TRACE(insertion.name);
+        reports.events.clear();
+        const QStringList log = LogLines();
+        form->Memo1->setFocus();
+        insertion.arrive(*form->Memo1, surface);
+        const int caret = form->Memo1->textCursor().position();
+        {
+            const FailingAllocation outOfMemory(LargestAllocation);
+            insertion.insert(*form->Memo1, surface);
+            EXPECT_TRUE(FailingAllocation::Failed());
+        }
+
+        EXPECT_EQ(LogLines(), log);
+        EXPECT_EQ(form->Memo1->textCursor().position(), caret);
+        EXPECT_EQ(Messages(reports), std::vector<QString>{QString::fromUtf8(insertion.message)});
+    }
+}
+
+// An edit that fails inside QLineEdit all the same, at a path no check
+// foresaw: the field goes back to its text, caret and selection, and the
+// failure is reported.
+TEST_F(OutOfMemoryTest, AnEditThatFailsPartWayLeavesTextCaretAndSelectionAsTheyWere)
+{
+    TypeOver(form->Edit5, QStringLiteral("어서 오세요"));
+    form->Edit5->setSelection(1, 2);
+    const QMetaObject::Connection failing =
+        QObject::connect(form->Edit5, &QLineEdit::textEdited, [] { throw std::bad_alloc(); });
+    QTest::keyClick(form->Edit5, Qt::Key_A);
+    QObject::disconnect(failing);
+
+    EXPECT_EQ(form->Edit5->text(), QStringLiteral("어서 오세요"));
+    EXPECT_EQ(form->Edit5->cursorPosition(), 3);
+    EXPECT_EQ(form->Edit5->selectedText(), QStringLiteral("서 "));
+    EXPECT_EQ(Messages(reports),
+              std::vector<QString>{QStringLiteral("메모리가 부족하여 키 입력을 하지 못했습니다.")});
 }
 
 // A widget whose painting needs more memory than there is.

@@ -58,6 +58,22 @@ TEST_F(PicturesTest, PlayingChangesNeitherThePicturesNorTheCredits)
         EXPECT_EQ((form.get()->*Slots[i].image)->grab().toImage(), shown[i]) << "slot " << i + 1;
 }
 
+// Down the price panel, each item's picture stands over its price field,
+// and the next item's below that field.
+TEST_F(PicturesTest, EachItemsPictureStandsOverItsPriceField)
+{
+    int above = -1;
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        const QRect picture = form->Items[item].Picture->geometry();
+        const QRect field = form->Items[item].PriceField->geometry();
+        EXPECT_GT(picture.top(), above) << "item " << item;
+        EXPECT_LT(picture.bottom(), field.top()) << "item " << item;
+        EXPECT_LT(picture.left(), field.right()) << "item " << item;
+        EXPECT_GT(picture.right(), field.left()) << "item " << item;
+        above = field.bottom();
+    }
+}
+
 TEST_F(PicturesTest, CreditsHoldThirteenLinesInTheirOrder)
 {
     QStringList lines = form->Memo2->toPlainText().split(QLatin1Char('\n'));

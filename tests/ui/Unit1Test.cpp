@@ -1,7 +1,11 @@
 #include "FormFixture.h"
 #include "WaitUntil.h"
+#include "WindowDesign.h"
+
+#include "shop/Catalogue.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -14,14 +18,17 @@ const QStringList StartingLog = {QStringLiteral("               대화창"),
 
 TEST_F(Unit1Test, StartsAsDesigned)
 {
+    const WindowDesign::Rect window = WindowDesign::Game().Window();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("모로빈"));
     EXPECT_EQ(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    EXPECT_EQ(form->pos(), QPoint(185, 129));
-    EXPECT_EQ(form->size(), QSize(1154, 651));
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("10000"));
-    EXPECT_EQ(form->Edit2->text(), QStringLiteral("7000"));
-    EXPECT_EQ(form->Edit3->text(), QStringLiteral("5300"));
-    EXPECT_EQ(form->Edit4->text(), QStringLiteral("1000"));
+    EXPECT_EQ(form->pos(), QPoint(window.left, window.top));
+    EXPECT_EQ(form->size(), QSize(window.width, window.height));
+    // The design's default price is the catalogue's initial price, so the
+    // first refresh leaves every price as it was.
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        EXPECT_EQ(form->Items[item].PriceField->text(),
+                  QString::number(Catalogue[item].InitialPrice))
+            << "item " << item;
     EXPECT_EQ(form->Edit5->text(), QString());
     EXPECT_EQ(LogLines(), StartingLog);
     EXPECT_EQ(form->GroupBox1->title(), QString());
@@ -33,19 +40,20 @@ TEST_F(Unit1Test, StartsAsDesigned)
 
 TEST_F(Unit1Test, ControlsStandWhereTheDesignPutsThem)
 {
-    struct Placed {
-        QWidget *control;
-        QRect geometry;
-    };
-    for (const Placed &placed :
-         {Placed{form->Shape2, {304, 408, 385, 209}}, Placed{form->Shape1, {388, 368, 205, 49}},
-          Placed{form->Image1, {560, 496, 105, 97}}, Placed{form->Memo1, {0, 0, 217, 617}},
-          Placed{form->GroupBox1, {968, 0, 185, 649}}, Placed{form->Memo2, {776, 8, 185, 633}},
-          Placed{form->Edit5, {4, 620, 701, 28}}, Placed{form->Button1, {704, 624, 75, 25}},
-          Placed{form->Image2, {40, 24, 105, 105}}, Placed{form->Image5, {48, 488, 97, 97}},
-          Placed{form->Edit1, {8, 136, 121, 28}}, Placed{form->Edit4, {8, 600, 121, 28}}})
-        EXPECT_EQ(placed.control->geometry(), placed.geometry)
-            << placed.control->objectName().toStdString();
+    for (const auto &[name, designed] : WindowDesign::Game().Controls()) {
+        if (name == "TForm1" || designed.width == 0)
+            continue;
+        const auto *control = form->findChild<QWidget *>(QString::fromStdString(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QPoint place = control->mapTo(form->ClientCanvas, QPoint());
+        EXPECT_EQ(place.x(), designed.left) << name;
+        EXPECT_EQ(place.y(), designed.top) << name;
+        // A label takes the size of its text, growing to the right.
+        if (qobject_cast<const QLabel *>(control) != nullptr)
+            continue;
+        EXPECT_EQ(control->width(), designed.width) << name;
+        EXPECT_EQ(control->height(), designed.height) << name;
+    }
 
     // Later controls lie above earlier ones.
     const QObjectList &stack = form->ClientCanvas->children();
@@ -124,12 +132,16 @@ TEST_F(Unit1Test, FieldsTakeTextOfAnyLength)
 
 TEST_F(Unit1Test, TabWalksTheDesignedOrder)
 {
-    form->Memo1->setFocus();
-    const QList<QWidget *> order = {form->Edit1, form->Edit2, form->Edit3,   form->Edit4,
-                                    form->Memo2, form->Edit5, form->Button1, form->Memo1};
-    for (QWidget *expected : order) {
+    // From the first control of the order through the others, and round
+    // to the first again.
+    std::vector<std::string> order = WindowDesign::Game().TabOrder();
+    ASSERT_GT(order.size(), 1U);
+    form->findChild<QWidget *>(QString::fromStdString(order.front()))->setFocus();
+    order.push_back(order.front());
+    for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), order[i]);
     }
     EXPECT_EQ(LogLines(), StartingLog) << "Tab is not typed into the log";
 }
