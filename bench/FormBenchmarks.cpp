@@ -78,9 +78,9 @@ void Timer1TimerPerTick(benchmark::State &state)
 }
 BENCHMARK(Timer1TimerPerTick);
 
-// The same with the caches emptied before each tick, as the running game
-// finds them when it wakes up after 10 ms in which other programs ran: what
-// a tick costs then is mostly the memory it touches.
+// The same with the caches emptied before each run, as the running game
+// finds them when it wakes for a visit after a second in which other
+// programs ran: what a refresh costs then is mostly the memory it touches.
 void Timer1TimerPerTickColdCache(benchmark::State &state)
 {
     const auto form = QuietForm();
