@@ -158,16 +158,26 @@ const qsizetype TenMebibytes = 10 << 20;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongPrice,
-    testing::Values(LongPriceCase{"TenMebibytesOfDigits", QString(TenMebibytes, u'9'),
-                                  QStringLiteral("'\u2068") + QString(32, u'9') +
-                                      QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
-                    LongPriceCase{"TenMebibytesOfZerosThenAPrice",
-                                  QString(TenMebibytes, u'0') + QStringLiteral("6500"),
-                                  std::nullopt},
-                    LongPriceCase{"TenMebibytesOfZerosThenALetter",
-                                  QString(TenMebibytes, u'0') + QStringLiteral("6500x"),
-                                  QStringLiteral("'\u2068") + QString(32, u'0') +
-                                      QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")}),
+    testing::Values(
+        LongPriceCase{"TenMebibytesOfDigits", QString(TenMebibytes, u'9'),
+                      QStringLiteral("'\u2068") + QString(32, u'9') +
+                          QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
+        LongPriceCase{"TenMebibytesOfZerosThenAPrice",
+                      QString(TenMebibytes, u'0') + QStringLiteral("6500"), std::nullopt},
+        LongPriceCase{"APlusSignAndTenMebibytesOfZerosThenAPrice",
+                      QStringLiteral("+") + QString(TenMebibytes, u'0') + QStringLiteral("6500"),
+                      std::nullopt},
+        // Characters of two UTF-16 units each, beyond what the
+        // report quotes.
+        LongPriceCase{"FiftyCharactersBeyondTheBasicPlane",
+                      QString(QStringLiteral("\U0001F4B0")).repeated(50),
+                      QStringLiteral("'\u2068") +
+                          QString(QStringLiteral("\U0001F4B0")).repeated(32) +
+                          QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
+        LongPriceCase{"TenMebibytesOfZerosThenALetter",
+                      QString(TenMebibytes, u'0') + QStringLiteral("6500x"),
+                      QStringLiteral("'\u2068") + QString(32, u'0') +
+                          QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")}),
     [](const testing::TestParamInfo<LongPriceCase> &price) {
         return std::string(price.param.name);
     });
