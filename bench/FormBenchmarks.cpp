@@ -1,5 +1,6 @@
 // The game's window: its creation to its first complete paint against a bare
-// window's, a repaint, and the work of one refresh tick.
+// window's, a repaint, the work of one refresh, and a key typed into a
+// price field.
 
 #include "BaselineWindow.h"
 #include "QuietForm.h"
@@ -10,7 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -71,9 +78,9 @@ void Timer1TimerPerTick(benchmark::State &state)
 }
 BENCHMARK(Timer1TimerPerTick);
 
-// The same with the caches emptied before each tick, as the running game
-// finds them when it wakes up after 10 ms in which other programs ran: what
-// a tick costs then is mostly the memory it touches.
+// The same with the caches emptied before each run, as the running game
+// finds them when it wakes for a visit after a second in which other
+// programs ran: what a refresh costs then is mostly the memory it touches.
 void Timer1TimerPerTickColdCache(benchmark::State &state)
 {
     const auto form = QuietForm();
@@ -107,5 +114,64 @@ void Timer1TimerPerTickWithDigits(benchmark::State &state)
     }
 }
 BENCHMARK(Timer1TimerPerTickWithDigits)->Arg(4)->Arg(11)->Arg(10 << 20);
+
+// A price of N characters, leading zeros and a 5, which the refresh takes.
+QString LongPrice(benchmark::State &state)
+{
+    return QString(state.range(0) - 1, u'0') + u'5';
+}
+
+void WaitForFocus(QWidget &field, benchmark::State &state)
+{
+    field.activateWindow();
+    field.setFocus();
+    const QDeadlineTimer deadline(20000);
+    while (!field.hasFocus() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!field.hasFocus())
+        state.SkipWithError("the field never had the focus");
+}
+
+// A digit typed at the end of the field and taken back, in turn, so that
+// each key changes the text, and the field drawn.
+void TypeAtTheEnd(QLineEdit &field, benchmark::State &state)
+{
+    field.end(false);
+    int key = 0;
+    for (auto _ : state) {
+        const bool typing = ++key % 2 == 1;
+        const Qt::Key pressed = typing ? Qt::Key_1 : Qt::Key_Backspace;
+        const QString text = typing ? QStringLiteral("1") : QString();
+        QKeyEvent press(QEvent::KeyPress, pressed, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, pressed, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&field, &press);
+        QCoreApplication::sendEvent(&field, &release);
+        field.repaint();
+    }
+}
+
+// The stationery set's price field of the shown window, where each key runs
+// the refresh too, against a plain QLineEdit of the field's size.
+void PriceFieldTyping(benchmark::State &state)
+{
+    const auto form = QuietForm();
+    form->Edit2->setText(LongPrice(state));
+    ShowUntilPainted(*form);
+    WaitForFocus(*form->Edit2, state);
+    TypeAtTheEnd(*form->Edit2, state);
+}
+BENCHMARK(PriceFieldTyping)->Arg(4)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+void LineEditTyping(benchmark::State &state)
+{
+    QLineEdit field;
+    field.resize(121, 28);
+    field.setMaxLength(std::numeric_limits<int>::max());
+    field.setText(LongPrice(state));
+    ShowUntilPainted(field);
+    WaitForFocus(field, state);
+    TypeAtTheEnd(field, state);
+}
+BENCHMARK(LineEditTyping)->Arg(4)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace

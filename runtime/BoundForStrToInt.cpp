@@ -11,8 +11,8 @@ namespace {
 // zeros down to KeptZeros changes neither the value nor the quoted start,
 // and a text with more than KeptCharacters after its zeros is refused, as
 // are those first KeptCharacters of it, the quoted start being the same.
-constexpr std::size_t KeptZeros = 40;
-constexpr std::size_t KeptCharacters = 40;
+constexpr std::size_t KeptZeros = BoundKeptZeros;
+constexpr std::size_t KeptCharacters = BoundKeptCharacters;
 
 } // namespace
 

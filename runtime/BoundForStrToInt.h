@@ -11,4 +11,8 @@
 // part kept, except for a long run of leading zeros, which is passed over.
 std::string BoundForStrToInt(std::string_view text);
 
-inline constexpr std::size_t MaxBoundedBytes = 1 + 40 + 40 * 4;
+// What the bound keeps: the sign, at most BoundKeptZeros of the leading
+// zeros, and at most BoundKeptCharacters after them.
+inline constexpr std::size_t BoundKeptZeros = 40;
+inline constexpr std::size_t BoundKeptCharacters = 40;
+inline constexpr std::size_t MaxBoundedBytes = 1 + BoundKeptZeros + BoundKeptCharacters * 4;

@@ -11,7 +11,16 @@ ErrorReports::ErrorReports(std::unique_ptr<ReportPresenter> presenter, Clock clo
 void ErrorReports::Failed(Source source, Delay delay, const std::string &message)
 {
     const auto now = clock_();
-    Episode &episode = episodes_.try_emplace(source, Episode{now, message}).first->second;
+    const auto [found, started] = episodes_.try_emplace(source, Episode{now, message});
+    Episode &episode = found->second;
+    if (started && delay == Delay::UntilPersisting) {
+        episode.lasting = std::make_unique<QTimer>();
+        episode.lasting->setSingleShot(true);
+        episode.lasting->setTimerType(Qt::PreciseTimer);
+        QObject::connect(episode.lasting.get(), &QTimer::timeout,
+                         [this, source] { Lasted(source); });
+        episode.lasting->start(PersistenceDelay);
+    }
     if (episode.dismissed)
         return;
 
@@ -23,10 +32,25 @@ void ErrorReports::Failed(Source source, Delay delay, const std::string &message
         return;
     }
     episode.message = message;
-    if (delay == Delay::None || now - episode.start >= PersistenceDelay) {
-        episode.open = true;
-        presenter_->Open(source, QString::fromStdString(message));
-    }
+    if (delay == Delay::None || now - episode.start >= PersistenceDelay)
+        Open(source, episode);
+}
+
+void ErrorReports::Open(Source source, Episode &episode)
+{
+    episode.open = true;
+    if (episode.lasting)
+        episode.lasting->stop();
+    presenter_->Open(source, QString::fromStdString(episode.message));
+}
+
+// Each failing run of the handler keeps the episode's message true, so the
+// report shows the failure as it stands.
+void ErrorReports::Lasted(Source source)
+{
+    const auto found = episodes_.find(source);
+    if (found != episodes_.end() && !found->second.open && !found->second.dismissed)
+        Open(source, found->second);
 }
 
 void ErrorReports::FailedOnce(Source source, const std::string &message)

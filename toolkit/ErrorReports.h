@@ -2,6 +2,8 @@
 
 #include "toolkit/ReportPresenter.h"
 
+#include <QTimer>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -12,7 +14,10 @@
 // from the handler's first failing run to its next successful one. Dismissed
 // reports stay away until the episode ends; a success closes the report. A
 // timer's failure is reported only once it has lasted PersistenceDelay, so a
-// field emptied while it is retyped does not make a report flash.
+// field emptied while it is retyped does not make a report flash: at the
+// first failure after that time, or else when a single-shot timer started by
+// the episode's first failure runs out, with the message of the episode's
+// latest failure. Nothing else wakes up while the episode lasts.
 class ErrorReports {
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
@@ -46,8 +51,12 @@ private:
         std::string message;
         bool open = false;
         bool dismissed = false;
+        // Runs out once the failure has lasted; gone with the episode.
+        std::unique_ptr<QTimer> lasting = nullptr;
     };
 
+    void Open(Source source, Episode &episode);
+    void Lasted(Source source);
     void EndEpisode(Source source);
     void Dismiss(Source source);
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-TTimer::TTimer(int interval, std::function<void()> onTimer, QObject *owner)
+TTimer::TTimer(int interval, std::function<void()> onTimer, QObject *owner, Repeat repeat)
     : QObject(owner), interval_(interval), deliveredInterval_(std::max(interval, Resolution)),
-      onTimer_(std::move(onTimer))
+      repeat_(repeat), onTimer_(std::move(onTimer))
 {
     SetEnabled(true);
 }
@@ -28,5 +28,7 @@ void TTimer::timerEvent(QTimerEvent *event)
         QObject::timerEvent(event);
         return;
     }
+    if (repeat_ == Repeat::Once)
+        timer_.stop();
     DispatchHandler(this, ErrorReports::Delay::UntilPersisting, onTimer_);
 }

@@ -42,8 +42,26 @@ void StatusRefresh::Run(TShopState &shop)
     }
 }
 
+namespace {
+
+// The part of the text that the bound can keep, taken before the text is
+// converted, so that a key in a field of megabytes converts a few dozen
+// characters: the sign, at most the zeros kept, and twice the characters
+// kept after all the zeros (a character takes at most two UTF-16 units).
+QString BoundablePart(const QString &text)
+{
+    const qsizetype signEnd = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    qsizetype zerosEnd = signEnd;
+    while (zerosEnd < text.size() && text[zerosEnd] == u'0')
+        ++zerosEnd;
+    const auto keptZeros = std::min<qsizetype>(zerosEnd - signEnd, BoundKeptZeros);
+    return text.left(signEnd + keptZeros) + text.mid(zerosEnd, 2 * BoundKeptCharacters);
+}
+
+} // namespace
+
 void StatusRefresh::KeepPriceText(std::size_t item, const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = BoundablePart(text).toUtf8();
     priceTexts_[item] = BoundForStrToInt({utf8.constData(), static_cast<std::size_t>(utf8.size())});
 }

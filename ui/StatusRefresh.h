@@ -12,15 +12,14 @@ class QLineEdit;
 class QString;
 class TLabel;
 
-// The status refresh as the form runs it at every tick: the shop's step
-// between the four price fields and the five caption labels. What a tick
-// needs lives here, in one small block, so that a tick reads no widget (a
-// hundred times a second, a widget's memory would be cold each time): the
-// price texts, which each field updates when it changes, and the captions
-// as they were last written, so that only a caption that changed reaches
-// its label. Each price text is kept in the bounded form that StrToInt
-// takes exactly as it takes the field's whole text: a field holding
-// megabytes costs a tick no more than a price does.
+// The status refresh as the form runs it: the shop's step between the four
+// price fields and the five caption labels, run when a price text changes
+// and around each visit. Each price text is kept here, in the bounded form
+// that StrToInt takes exactly as it takes the field's whole text, updated by
+// the field when it changes, so that a field holding megabytes costs the
+// refresh at each visit no more than a price does. The captions as last
+// written are kept too, so that only a caption that changed reaches its
+// label: writing and sizing the five labels would be most of a refresh.
 class StatusRefresh {
 public:
     struct Controls {

@@ -10,13 +10,21 @@
 
 QPointer<TForm1> Form1;
 
+// The refresh runs only when what it reads changes: a price field's text,
+// by whatever path, and the shop at each visit. Timer1 brings the first,
+// once, from the message loop; the calendar second is seen by a visit
+// alone, and Timer2Timer refreshes before it.
 TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
 {
     Timer1 = new TTimer(
-        1, [this] { Timer1Timer(Timer1); }, this);
+        1, [this] { Timer1Timer(Timer1); }, this, TTimer::Repeat::Once);
     Timer2 = new TTimer(
         1000, [this] { Timer2Timer(Timer2); }, this);
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
+    // Connected after the refresh's own copies of the texts, which are
+    // brought up to date first.
+    for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4})
+        connect(field, &QLineEdit::textChanged, this, &TForm1::RefreshStatusNow);
 }
 
 StatusRefresh::Controls TForm1::SetUpDesign()
@@ -49,6 +57,17 @@ void TForm1::Button1Click(QObject *)
 
 void TForm1::Timer2Timer(QObject *)
 {
+    // The visit draws from the seed of the current second.
+    RefreshStatusNow();
+    CustomerVisit();
+}
+
+void TForm1::CustomerVisit()
+{
+    struct RefreshAfterwards {
+        TForm1 &form;
+        ~RefreshAfterwards() { form.RefreshStatusNow(); }
+    } const refresh{*this};
     MemoLog conversation(*Memo1);
     const auto soldBefore = ShopState.Sold;
     VisitCustomer(ShopState, conversation);
@@ -59,6 +78,11 @@ void TForm1::Timer2Timer(QObject *)
 void TForm1::Timer1Timer(QObject *)
 {
     statusRefresh_.Run(ShopState);
+}
+
+void TForm1::RefreshStatusNow()
+{
+    DispatchHandler(Timer1, ErrorReports::Delay::UntilPersisting, [this] { Timer1Timer(Timer1); });
 }
 
 void Unit1Initialization()

@@ -31,6 +31,11 @@ public:
     void Timer2Timer(QObject *Sender);
     void Timer1Timer(QObject *Sender);
 
+    // A customer's visit, with the rand() sequence as it stands, and the
+    // refresh right after it, which runs even when the visit fails part way:
+    // Timer2Timer's step once it has re-seeded.
+    void CustomerVisit();
+
     TTimer *Timer1 = nullptr;
     TTimer *Timer2 = nullptr;
 
@@ -41,6 +46,9 @@ private:
     // Builds the controls from the design, lists those of each item, and
     // names those that the refresh reads and writes.
     StatusRefresh::Controls SetUpDesign();
+    // Timer1Timer, as its own tick runs it: an error is reported and goes
+    // no further.
+    void RefreshStatusNow();
 
     StatusRefresh statusRefresh_;
 };

@@ -64,10 +64,11 @@ protected:
                               [this] { form->Timer1Timer(form->Timer1); });
     }
 
+    // The visit of Timer2Timer, from the generator as the test seeded it.
     void Visit()
     {
         Application->Dispatch(form->Timer2, ErrorReports::Delay::UntilPersisting,
-                              [this] { form->Timer2Timer(form->Timer2); });
+                              [this] { form->CustomerVisit(); });
     }
 
     void Press(const QString &remark)
@@ -110,7 +111,6 @@ TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
         form->Edit2->setText(priceText);
         reports.now = std::chrono::milliseconds(second) * 1000;
         Refresh();
-        const std::int32_t incomeShown = ShopState.Income;
 
         const unsigned seed = SeedOfSecond(second);
         const Draws draws = DrawsAfter(seed);
@@ -169,7 +169,7 @@ TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
         if (priceValid) {
             ASSERT_FALSE(reportOpen) << "second " << second;
             reportsThisEpisode = 0;
-            ASSERT_EQ(form->Label4->text(), QStringLiteral("수입:%1원").arg(incomeShown))
+            ASSERT_EQ(form->Label4->text(), QStringLiteral("수입:%1원").arg(ShopState.Income))
                 << "second " << second;
         } else if (phase == std::size(PriceTexts) - 1) {
             ASSERT_TRUE(reportOpen) << "a failure lasting a second unreported at " << second;

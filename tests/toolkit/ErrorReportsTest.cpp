@@ -1,4 +1,5 @@
 #include "ReportRecorder.h"
+#include "WaitUntil.h"
 
 #include "toolkit/ErrorReports.h"
 
@@ -45,6 +46,27 @@ TEST_F(ErrorReportsTest, TimerFailureWaitsUntilItHasLastedASecond)
     for (int tick = 0; tick < 100; ++tick, recorder.now += 10ms)
         reports.Failed(timerId, Delay::UntilPersisting, "bad");
     EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, timerId, "bad"}}));
+}
+
+// A failure that comes once and stays, with nothing run again, is reported
+// when its second is up, as its latest run left it; a shorter one of
+// another source, started before it, is not.
+TEST_F(ErrorReportsTest, FailureLeftAloneIsReportedWhenItsSecondIsUp)
+{
+    reports.Failed(buttonId, Delay::UntilPersisting, "retyped in time");
+    reports.Succeeded(buttonId);
+    reports.Failed(timerId, Delay::UntilPersisting, "'a'");
+    reports.Failed(timerId, Delay::UntilPersisting, "'ab'");
+    EXPECT_TRUE(recorder.events.empty());
+
+    ASSERT_TRUE(WaitUntil([&] { return !recorder.events.empty(); })) << "never reported";
+    EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, timerId, "'ab'"}}));
+
+    reports.Failed(timerId, Delay::UntilPersisting, "'abc'");
+    reports.Succeeded(timerId);
+    EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, timerId, "'ab'"},
+                                                   {Event::Update, timerId, "'abc'"},
+                                                   {Event::Close, timerId, {}}}));
 }
 
 TEST_F(ErrorReportsTest, ShortTimerFailureIsNeverShown)

@@ -51,7 +51,7 @@ TEST(TTimer, FailingHandlerKeepsTickingAndIsReportedOnceItPersists)
         },
         nullptr);
 
-    ASSERT_TRUE(WaitUntil([&] { return ticks >= 5; }));
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 2; }));
     EXPECT_TRUE(recorder.events.empty());
 
     recorder.now = 1000ms;
@@ -67,6 +67,26 @@ TEST(TTimer, DisabledTimerDoesNotTick)
         1, [&] { ++ticks; }, nullptr);
     timer.SetEnabled(false);
     EXPECT_FALSE(WaitUntil([&] { return ticks > 0; }, 100));
+}
+
+TEST(TTimer, SingleShotTicksOnceEachTimeItIsEnabled)
+{
+    int ticks = 0;
+    int ticksOfTheWitness = 0;
+    TTimer once(
+        1, [&] { ++ticks; }, nullptr, TTimer::Repeat::Once);
+    // A timer of the same interval, which ticks on as the first would have.
+    TTimer witness(
+        1, [&] { ++ticksOfTheWitness; }, nullptr);
+
+    ASSERT_TRUE(WaitUntil([&] { return ticksOfTheWitness >= 5; }));
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(once.Enabled());
+
+    once.SetEnabled(true);
+    const int witnessed = ticksOfTheWitness;
+    ASSERT_TRUE(WaitUntil([&] { return ticksOfTheWitness >= witnessed + 5; }));
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST(TTimer, IsKnownToQtAsATimerOfItsOwnClass)

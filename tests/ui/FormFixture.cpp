@@ -39,7 +39,7 @@ QStringList FormFixture::LogLines() const
 void FormFixture::SendCustomer(int item, bool buys)
 {
     std::srand(SeedForCustomer(item, buys));
-    form->Timer2Timer(form->Timer2);
+    form->CustomerVisit();
 }
 
 void FormFixture::Type(QWidget *field, const QString &text)

@@ -22,13 +22,16 @@ protected:
     QStringList LogLines() const;
 
     // A customer who asks for the item and buys or refuses, as the next tick
-    // of the customer timer would bring.
+    // of the customer timer would bring in some second, and the refresh
+    // after the visit.
     void SendCustomer(int item, bool buys);
 
+public:
     // Types at the field's caret, or over its whole text.
     static void Type(QWidget *field, const QString &text);
     static void TypeOver(QWidget *field, const QString &text);
 
+protected:
     ReportRecorder &reports;
     std::unique_ptr<TForm1> form;
 };

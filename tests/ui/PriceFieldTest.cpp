@@ -1,4 +1,3 @@
-#include "EventCounter.h"
 #include "FormFixture.h"
 #include "WaitUntil.h"
 
@@ -12,15 +11,20 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Event = ReportRecorder::Event;
 
-// Lets the refresh timer tick twice more: what was typed before has been
-// read by at least one whole refresh.
-void LetTheRefreshTick(TTimer *refresh)
+QString RefusalOf(const QString &text)
 {
-    const EventCounter ticks(refresh, QEvent::Timer);
-    ASSERT_TRUE(WaitUntil([&] { return ticks.Count() >= 2; }, 20000)) << "the refresh stopped";
+    return QStringLiteral("'\u2068") + text +
+           QStringLiteral("\u2069'은(는) 올바른 정수가 아닙니다.");
+}
+
+// Waits for the report that a failure lasting a second brings.
+::testing::AssertionResult ReportCame(const ReportRecorder &reports)
+{
+    if (WaitUntil([&] { return !reports.events.empty(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no report came";
 }
 
 struct InvalidPrice {
@@ -38,18 +42,14 @@ class PriceFieldTest : public FormFixture, public testing::WithParamInterface<In
 TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
 {
     const QString invalid = GetParam().text;
-    const QString message = QStringLiteral("'\u2068") + invalid +
-                            QStringLiteral("\u2069'은(는) 올바른 정수가 아닙니다.");
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
     TypeOver(form->Edit1, invalid);
-    LetTheRefreshTick(form->Timer1);
     TypeOver(form->Edit2, QStringLiteral("800"));
-    LetTheRefreshTick(form->Timer1);
     EXPECT_TRUE(reports.events.empty()) << "reported before the failure lasted";
 
-    reports.now = 1000ms;
-    LetTheRefreshTick(form->Timer1);
-    ASSERT_EQ(reports.events, (std::vector<Event>{{Event::Open, form->Timer1, message}}));
+    ASSERT_TRUE(ReportCame(reports));
+    ASSERT_EQ(reports.events,
+              (std::vector<Event>{{Event::Open, form->Timer1, RefusalOf(invalid)}}));
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2);
     EXPECT_EQ(form->Edit1->text(), invalid);
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("800"));
@@ -57,7 +57,6 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
     // Visits go on at the kept price; the captions wait for a valid field.
     SendCustomer(0, true);
     SendCustomer(1, true);
-    LetTheRefreshTick(form->Timer1);
     EXPECT_TRUE(
         form->Memo1->toPlainText().contains(QStringLiteral("나:아, 그거요? 10000원입니다.")));
     EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("나:아, 그거요? 7000원입니다.")))
@@ -67,14 +66,23 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
     EXPECT_EQ(form->Label8->text(), QStringLiteral("책:0번"));
     EXPECT_EQ(reports.events.size(), 1U);
 
-    TypeOver(form->Edit1, invalid + QStringLiteral("5"));
-    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:17000원"); }));
+    // Retyped key by key: each text the field holds on the way that is
+    // refused in another way changes the report's text, and the first that
+    // converts closes the report and shows the income and counts at once.
+    const QString retyped = invalid + QStringLiteral("5");
+    std::vector<Event> expected = {{Event::Open, form->Timer1, RefusalOf(invalid)}};
+    for (qsizetype typed = 0; typed < retyped.size(); ++typed) {
+        const QString refusal = RefusalOf(retyped.left(typed));
+        if (refusal != expected.back().message)
+            expected.push_back({Event::Update, form->Timer1, refusal});
+    }
+    expected.push_back({Event::Close, form->Timer1, {}});
+    TypeOver(form->Edit1, retyped);
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:17000원"));
     EXPECT_EQ(form->Label8->text(), QStringLiteral("책:1번"));
     EXPECT_EQ(form->Label9->text(), QStringLiteral("문구세트:1번"));
-    EXPECT_EQ(ShopState.Price,
-              (std::array<std::int32_t, 4>{(invalid + "5").toInt(), 800, 5300, 1000}));
-    EXPECT_EQ(reports.events, (std::vector<Event>{{Event::Open, form->Timer1, message},
-                                                  {Event::Close, form->Timer1, {}}}));
+    EXPECT_EQ(ShopState.Price, (std::array<std::int32_t, 4>{retyped.toInt(), 800, 5300, 1000}));
+    EXPECT_EQ(reports.events, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PriceFieldTest,
@@ -84,17 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, PriceFieldTest,
                              return std::string(price.param.name);
                          });
 
-TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTyped)
+// A burst of keys, faster than a player types, into a field whose report
+// is open: the report follows each key's text.
+TEST_F(FormFixture, LettersInAPriceKeepTheFieldAsTypedAndTheReportFollowsThem)
 {
     TypeOver(form->Edit3, QStringLiteral("abc"));
-    LetTheRefreshTick(form->Timer1);
-    reports.now = 1000ms;
-    LetTheRefreshTick(form->Timer1);
+    ASSERT_TRUE(ReportCame(reports));
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("abc"));
-    ASSERT_EQ(reports.events.size(), 1U);
-    EXPECT_EQ(reports.events[0].message,
-              QStringLiteral("'\u2068abc\u2069'은(는) 올바른 정수가 아닙니다."));
+    EXPECT_EQ(reports.events, (std::vector<Event>{{Event::Open, form->Timer1, RefusalOf("abc")}}));
     EXPECT_EQ(ShopState.Price[2], 5300);
+
+    Type(form->Edit3, QStringLiteral("de"));
+    EXPECT_EQ(reports.events,
+              (std::vector<Event>{{Event::Open, form->Timer1, RefusalOf("abc")},
+                                  {Event::Update, form->Timer1, RefusalOf("abcd")},
+                                  {Event::Update, form->Timer1, RefusalOf("abcde")}}));
 }
 
 // The field keeps the line breaks of a pasted text and shows each as a
@@ -105,12 +117,9 @@ TEST_F(FormFixture, APriceOfSeveralLinesIsQuotedOnOne)
     form->Edit2->selectAll();
     QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(form->Edit2->text(), QStringLiteral("12\n3\r\n4\u20285"));
-    LetTheRefreshTick(form->Timer1);
-    reports.now = 1000ms;
-    LetTheRefreshTick(form->Timer1);
+    ASSERT_TRUE(ReportCame(reports));
     ASSERT_EQ(reports.events.size(), 1U);
-    EXPECT_EQ(reports.events[0].message,
-              QStringLiteral("'\u206812 3  4 5\u2069'은(는) 올바른 정수가 아닙니다."));
+    EXPECT_EQ(reports.events[0].message, RefusalOf(QStringLiteral("12 3  4 5")));
 }
 
 // Texts of megabytes, as pasted: the report quotes their start, and leading
@@ -134,14 +143,12 @@ TEST_P(LongPrice, IsTakenOrReportedAsItsWholeText)
     const LongPriceCase &price = GetParam();
     form->Edit2->setText(price.text);
     if (price.message) {
-        LetTheRefreshTick(form->Timer1);
-        reports.now = 1000ms;
-        ASSERT_TRUE(WaitUntil([&] { return !reports.events.empty(); })) << "no report came";
+        ASSERT_TRUE(ReportCame(reports));
         EXPECT_EQ(reports.events,
                   (std::vector<Event>{{Event::Open, form->Timer1, *price.message}}));
         EXPECT_EQ(ShopState.Price[1], 7000);
     } else {
-        ASSERT_TRUE(WaitUntil([&] { return ShopState.Price[1] == 6500; }));
+        EXPECT_EQ(ShopState.Price[1], 6500);
         EXPECT_TRUE(reports.events.empty());
     }
     EXPECT_EQ(form->Edit2->text().size(), price.text.size()) << "the field lost text";
@@ -151,16 +158,26 @@ const qsizetype TenMebibytes = 10 << 20;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongPrice,
-    testing::Values(LongPriceCase{"TenMebibytesOfDigits", QString(TenMebibytes, u'9'),
-                                  QStringLiteral("'\u2068") + QString(32, u'9') +
-                                      QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
-                    LongPriceCase{"TenMebibytesOfZerosThenAPrice",
-                                  QString(TenMebibytes, u'0') + QStringLiteral("6500"),
-                                  std::nullopt},
-                    LongPriceCase{"TenMebibytesOfZerosThenALetter",
-                                  QString(TenMebibytes, u'0') + QStringLiteral("6500x"),
-                                  QStringLiteral("'\u2068") + QString(32, u'0') +
-                                      QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")}),
+    testing::Values(
+        LongPriceCase{"TenMebibytesOfDigits", QString(TenMebibytes, u'9'),
+                      QStringLiteral("'\u2068") + QString(32, u'9') +
+                          QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
+        LongPriceCase{"TenMebibytesOfZerosThenAPrice",
+                      QString(TenMebibytes, u'0') + QStringLiteral("6500"), std::nullopt},
+        LongPriceCase{"APlusSignAndTenMebibytesOfZerosThenAPrice",
+                      QStringLiteral("+") + QString(TenMebibytes, u'0') + QStringLiteral("6500"),
+                      std::nullopt},
+        // Characters of two UTF-16 units each, beyond what the
+        // report quotes.
+        LongPriceCase{"FiftyCharactersBeyondTheBasicPlane",
+                      QString(QStringLiteral("\U0001F4B0")).repeated(50),
+                      QStringLiteral("'\u2068") +
+                          QString(QStringLiteral("\U0001F4B0")).repeated(32) +
+                          QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")},
+        LongPriceCase{"TenMebibytesOfZerosThenALetter",
+                      QString(TenMebibytes, u'0') + QStringLiteral("6500x"),
+                      QStringLiteral("'\u2068") + QString(32, u'0') +
+                          QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")}),
     [](const testing::TestParamInfo<LongPriceCase> &price) {
         return std::string(price.param.name);
     });

@@ -114,8 +114,8 @@ TEST_F(Unit1Test, CaptionWidensToTheRightWhenItsNumberGrows)
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
     const QRect before = form->Label4->geometry();
     ShopState.Income = 1234567890;
-    ASSERT_TRUE(
-        WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:1234567890원"); }));
+    SendCustomer(0, false);
+    ASSERT_EQ(form->Label4->text(), QStringLiteral("수입:1234567890원"));
     EXPECT_EQ(form->Label4->x(), before.x());
     EXPECT_GT(form->Label4->width(), before.width());
 }

@@ -1,0 +1,212 @@
+#include "FormFixture.h"
+#include "Seeds.h"
+#include "WaitUntil.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTest>
+
+#include <ctime>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// One way of changing a price field's text: what is done first, what then
+// changes the text, and the text that the field holds after it.
+struct TextChange {
+    const char *name;
+    std::function<void(QLineEdit &)> prepare;
+    std::function<void(QLineEdit &)> change;
+    QString result;
+};
+
+void PrintTo(const TextChange &change, std::ostream *out)
+{
+    *out << change.name;
+}
+
+void Nothing(QLineEdit &) {}
+
+void TypeAtTheEnd(QLineEdit &field, const QString &text)
+{
+    field.setFocus();
+    field.end(false);
+    FormFixture::Type(&field, text);
+}
+
+void Drop(QLineEdit &field, const QString &text)
+{
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint centre = field.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &enter);
+    QDragMoveEvent move(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &move);
+    QDropEvent drop(centre, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &drop);
+}
+
+void Commit(QLineEdit &field, const QString &text)
+{
+    field.setFocus();
+    QInputMethodEvent composed;
+    composed.setCommitString(text);
+    QApplication::sendEvent(&field, &composed);
+}
+
+void Paste(QLineEdit &field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Cut(QLineEdit &field, int start, int length)
+{
+    field.setFocus();
+    field.setSelection(start, length);
+    QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+}
+
+const TextChange TextChanges[] = {
+    {"Typing", Nothing,
+     [](QLineEdit &field) { FormFixture::TypeOver(&field, QStringLiteral("2500")); },
+     QStringLiteral("2500")},
+    {"Paste", Nothing, [](QLineEdit &field) { Paste(field, QStringLiteral("2600")); },
+     QStringLiteral("2600")},
+    {"Cut", Nothing, [](QLineEdit &field) { Cut(field, 3, 2); }, QStringLiteral("100")},
+    {"Undo", [](QLineEdit &field) { TypeAtTheEnd(field, QStringLiteral("5")); },
+     [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier); },
+     QStringLiteral("10000")},
+    {"Redo",
+     [](QLineEdit &field) {
+         TypeAtTheEnd(field, QStringLiteral("5"));
+         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+     },
+     [](QLineEdit &field) {
+         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+     },
+     QStringLiteral("100005")},
+    {"Drop", [](QLineEdit &field) { field.clear(); },
+     [](QLineEdit &field) { Drop(field, QStringLiteral("2800")); }, QStringLiteral("2800")},
+    {"InputMethodCommit", [](QLineEdit &field) { field.clear(); },
+     [](QLineEdit &field) { Commit(field, QStringLiteral("2900")); }, QStringLiteral("2900")},
+    {"SetText", Nothing, [](QLineEdit &field) { field.setText(QStringLiteral("3000")); },
+     QStringLiteral("3000")},
+};
+
+class TextChangePath : public FormFixture, public testing::WithParamInterface<TextChange> {};
+
+// Whatever changes the text, the price is taken at once and every caption
+// is written anew: the income, which the refresh alone shows, stands
+// changed behind its caption until then.
+TEST_P(TextChangePath, ReachesThePriceAndTheCaptionsAtOnce)
+{
+    const TextChange &path = GetParam();
+    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
+    path.prepare(*form->Edit1);
+    ShopState.Income = 777;
+    ShopState.Sold[3] = 2;
+
+    path.change(*form->Edit1);
+    ASSERT_EQ(form->Edit1->text(), path.result);
+    EXPECT_EQ(ShopState.Price[0], path.result.toInt());
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:777원"));
+    EXPECT_EQ(form->Label11->text(), QStringLiteral("뽑기:2번"));
+    EXPECT_TRUE(reports.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TextChangePath, testing::ValuesIn(TextChanges),
+                         [](const testing::TestParamInfo<TextChange> &change) {
+                             return std::string(change.param.name);
+                         });
+
+TEST_F(FormFixture, EachPriceFieldReachesItsItemsPrice)
+{
+    const std::array<QLineEdit *, ItemCount> fields = {form->Edit1, form->Edit2, form->Edit3,
+                                                       form->Edit4};
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        fields[item]->setText(QString::number(100 + item));
+        EXPECT_EQ(ShopState.Price[item], static_cast<std::int32_t>(100 + item)) << item;
+    }
+}
+
+// Sales long after the captions were first written, in an order in which
+// the captions before the item's own are unchanged: each shows at once.
+TEST_F(FormFixture, ASaleOfEachItemShowsItsCountAndTheIncomeAtOnce)
+{
+    ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
+    const std::array<TLabel *, ItemCount> counts = {form->Label8, form->Label9, form->Label10,
+                                                    form->Label11};
+    const std::array<QString, ItemCount> names = {
+        QStringLiteral("책:%1번"), QStringLiteral("문구세트:%1번"),
+        QStringLiteral("USB지우개:%1번"), QStringLiteral("뽑기:%1번")};
+    std::array<int, ItemCount> sold{};
+    int income = 0;
+    for (const int item : {3, 2, 1, 0, 3, 0}) {
+        SendCustomer(item, true);
+        ++sold[static_cast<std::size_t>(item)];
+        income += ShopState.Price[static_cast<std::size_t>(item)];
+        EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:%1원").arg(income)) << item;
+        for (std::size_t shown = 0; shown < ItemCount; ++shown)
+            EXPECT_EQ(counts[shown]->text(), names[shown].arg(sold[shown]))
+                << "after a sale of item " << item;
+    }
+}
+
+TEST_F(FormFixture, AVisitQuotesAndChargesTheFieldsLastText)
+{
+    form->Edit1->setText(QStringLiteral("1234"));
+    SendCustomer(0, true);
+    TypeOver(form->Edit1, QStringLiteral("4321"));
+    SendCustomer(0, true);
+
+    const QStringList lines = LogLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("나:아, 그거요? 1234원입니다.")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("나:아, 그거요? 4321원입니다.")));
+    EXPECT_EQ(ShopState.Income, 1234 + 4321);
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:5555원"));
+}
+
+// Both visits of one calendar second draw the first numbers after that
+// second's seed, whatever the visit before drew.
+TEST_F(FormFixture, TwoVisitsInOneSecondDrawTheSameNumbers)
+{
+    std::time_t second = 0;
+    QStringList before;
+    std::array<std::int32_t, ItemCount> soldBefore{};
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        before = LogLines();
+        soldBefore = ShopState.Sold;
+        second = std::time(nullptr);
+        form->Timer2Timer(form->Timer2);
+        form->Timer2Timer(form->Timer2);
+        if (std::time(nullptr) == second)
+            break;
+        second = 0;
+    }
+    ASSERT_NE(second, 0) << "the second changed at every attempt";
+
+    const Draws draws = DrawsAfter(static_cast<unsigned>(second));
+    const QStringList added = LogLines().mid(before.size());
+    if (draws.first % 5 != 1) {
+        EXPECT_TRUE(added.isEmpty()) << added.join(u'|').toStdString();
+        EXPECT_EQ(ShopState.Sold, soldBefore);
+        return;
+    }
+    ASSERT_EQ(added.size(), 10) << added.join(u'|').toStdString();
+    EXPECT_EQ(added.mid(0, 5), added.mid(5, 5));
+    const auto item = static_cast<std::size_t>(draws.second % 4);
+    std::array<std::int32_t, ItemCount> expected = soldBefore;
+    if (draws.third % 3 == 1)
+        expected[item] += 2;
+    EXPECT_EQ(ShopState.Sold, expected);
+}
+
+} // namespace
