@@ -1,5 +1,8 @@
 #include "toolkit/NotificationRole.h"
 
+#include "toolkit/LineEditAccessible.h"
+#include "toolkit/TEdit.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QSet>
@@ -14,18 +17,27 @@ QSet<QString> &NotificationClasses()
     return classes;
 }
 
-QAccessibleInterface *NotificationAccessibility(const QString &className, QObject *object)
+QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *object)
 {
-    if (object->isWidgetType() && NotificationClasses().contains(className))
+    if (!object->isWidgetType())
+        return nullptr;
+    if (NotificationClasses().contains(className))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (className == QLatin1String(TEdit::staticMetaObject.className()))
+        return new LineEditAccessible(static_cast<TEdit *>(object));
     return nullptr;
 }
 
 } // namespace
 
+void InstallToolkitAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(ToolkitAccessibility), true);
+    (void)installed;
+}
+
 void PresentAsNotification(const QMetaObject &widgetClass)
 {
-    static const bool installed = (QAccessible::installFactory(NotificationAccessibility), true);
-    (void)installed;
+    InstallToolkitAccessibility();
     NotificationClasses().insert(QString::fromLatin1(widgetClass.className()));
 }

@@ -9,3 +9,9 @@
 // QApplication exists: its constructor installs Qt's own accessibility
 // factory, and the last one installed is asked first.
 void PresentAsNotification(const QMetaObject &widgetClass);
+
+// Installs, once, the factory of the toolkit's accessible interfaces: the
+// notifications, and the text interface of TEdit (LineEditAccessible).
+// Like the above, once the QApplication exists, and before a screen reader
+// first asks for a field: Qt keeps the interface it made for a widget.
+void InstallToolkitAccessibility();

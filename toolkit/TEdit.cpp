@@ -1,9 +1,12 @@
 #include "toolkit/TEdit.h"
 
+#include "toolkit/NotificationRole.h"
+
 #include <QKeyEvent>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
+    InstallToolkitAccessibility();
     for (QObject *child : children()) {
         if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
             lineControl_ = child;
