@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "ui/HearingKeys.h"
 #include "ui/MemoLog.h"
 #include "ui/Speak.h"
 #include "ui/SpokenTakings.h"
@@ -17,6 +18,7 @@ TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
     Timer2 = new TTimer(
         1000, [this] { Timer2Timer(Timer2); }, this);
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
+    HearingKeys::Add(*this, ShopState);
 }
 
 StatusRefresh::Controls TForm1::SetUpDesign()
