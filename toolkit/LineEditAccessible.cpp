@@ -154,6 +154,19 @@ QLineEdit *LineEditAccessible::Edit() const
     return static_cast<QLineEdit *>(widget());
 }
 
+QString LineEditAccessible::Shown() const
+{
+    const QLineEdit *edit = Edit();
+    switch (edit->echoMode()) {
+    case QLineEdit::Normal:
+        return edit->text();
+    case QLineEdit::NoEcho:
+        return QString();
+    default:
+        return QString(edit->text().size(), u'*');
+    }
+}
+
 int LineEditAccessible::Resolved(int offset) const
 {
     if (offset == -1)
@@ -167,7 +180,7 @@ QString LineEditAccessible::text(QAccessible::Text t) const
 {
     QString text;
     if (t == QAccessible::Value)
-        text = Edit()->text();
+        text = Shown();
     if (text.isEmpty())
         text = QAccessibleWidget::text(t);
     if (text.isEmpty() && t == QAccessible::Description)
@@ -261,13 +274,13 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return QString();
-    return Edit()->text().mid(startOffset, endOffset - startOffset);
+    return Shown().mid(startOffset, endOffset - startOffset);
 }
 
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int *startOffset, int *endOffset) const
 {
-    const QString text = Edit()->text();
+    const QString text = Shown();
     offset = Resolved(offset);
     if (offset < 0 || offset > text.size())
         return NoAnswer(startOffset, endOffset);
@@ -278,7 +291,7 @@ QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    const QString text = Edit()->text();
+    const QString text = Shown();
     offset = Resolved(offset);
     if (offset < 0 || offset > text.size())
         return NoAnswer(startOffset, endOffset);
@@ -289,7 +302,7 @@ QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
-    const QString text = Edit()->text();
+    const QString text = Shown();
     offset = Resolved(offset);
     if (offset < 0 || offset > text.size())
         return NoAnswer(startOffset, endOffset);
@@ -298,7 +311,7 @@ QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
 
 int LineEditAccessible::characterCount() const
 {
-    return static_cast<int>(Edit()->text().size());
+    return static_cast<int>(Shown().size());
 }
 
 // The caret's rectangle is the one place of the text that the public API
@@ -307,7 +320,7 @@ int LineEditAccessible::characterCount() const
 QRect LineEditAccessible::characterRect(int offset) const
 {
     const QLineEdit *edit = Edit();
-    const QString text = edit->text();
+    const QString text = edit->displayText();
     if (offset < 0 || offset >= text.size())
         return QRect();
     const QFontMetrics metrics(edit->font());

@@ -60,6 +60,9 @@ public:
 
 private:
     QLineEdit *Edit() const;
+    // The text as the field shows it: a password as stars, as Qt's own
+    // interface gives it, so that a screen reader never speaks it.
+    QString Shown() const;
     // The offset a screen reader means: -1 for the end, -2 for the caret.
     int Resolved(int offset) const;
 };

@@ -286,6 +286,20 @@ TEST_F(LineEditAccessibleTest, ShowsTheValueCaretAndSelection)
     EXPECT_EQ(Text()->offsetAtPoint(second.center()), 1);
 }
 
+TEST_F(LineEditAccessibleTest, NeverTellsAPassword)
+{
+    field->setText(QStringLiteral("5300"));
+    field->setEchoMode(QLineEdit::Password);
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(Accessible()->text(QAccessible::Value), QStringLiteral("****"));
+    EXPECT_EQ(Text()->text(0, 4), QStringLiteral("****"));
+    EXPECT_EQ(Text()->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
+              QStringLiteral("****"));
+    field->setEchoMode(QLineEdit::NoEcho);
+    EXPECT_EQ(Text()->characterCount(), 0);
+}
+
 TEST_F(LineEditAccessibleTest, EditsAsAScreenReaderAsks)
 {
     field->setText(QStringLiteral("10000"));
