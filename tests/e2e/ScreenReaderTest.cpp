@@ -422,13 +422,24 @@ TEST_P(WordMoveTest, CtrlLeftFromTheEndNamesTheWordAndTheGameGoesOn)
         return field && field->text == word.text;
     })));
     player_->Keys("End");
-    const std::size_t before = orca_->Said().size();
+    // Orca takes a caret move for one by word when the last key it has
+    // heard is the arrow with Ctrl down; it hears the keys and the field's
+    // move on two ways, so it must not be behind on the first: the Left
+    // goes once it has echoed the Ctrl.
+    std::size_t before = orca_->Said().size();
     player_->Hold("ctrl");
+    const bool heardCtrl =
+        orca_
+            ->WaitToSay([](const std::string &words) { return words.starts_with("left control"); },
+                        SpeechTimeout, before)
+            .has_value();
+    before = orca_->Said().size();
     player_->Keys("Left");
     const std::optional<std::string> named =
         orca_->WaitToSay([&](const std::string &words) { return SaidAs(words, word.lastWord); },
                          SpeechTimeout, before);
     player_->Release("ctrl");
+    EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
     EXPECT_TRUE(named) << "Orca did not name " << word.lastWord;
 
     EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()))
