@@ -17,16 +17,14 @@ struct Piece {
 
 // The text cut into the pieces of one kind that QTextBoundaryFinder finds:
 // a piece runs from a boundary that starts or ends an item (a word, the
-// blanks between words, a sentence) to the next such boundary. Every walk
-// goes no further than the next such boundary or the text's end, so each
-// question costs one pass over the text at most.
+// blanks between words, a sentence) to the next such boundary. Each walk
+// stops at the next such boundary or at the text's end, so that a question
+// costs the finder's one pass over the text.
 class Pieces {
 public:
     Pieces(QTextBoundaryFinder::BoundaryType type, const QString &text)
         : finder_(type, text), length_(static_cast<int>(text.size()))
     {}
-
-    int Length() const { return length_; }
 
     // The piece that holds the character at the offset, before the end.
     Piece Holding(int offset)

@@ -15,6 +15,9 @@
 //
 // An edit that fails part way, as when memory runs out in the middle of a
 // paste, leaves the field as it was before it.
+//
+// A screen reader reads it through LineEditAccessible, which the toolkit's
+// accessibility factory makes for it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
