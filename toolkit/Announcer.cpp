@@ -24,6 +24,24 @@ void Announcer::Say(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
+    pendingSaid_.append(text);
+    Queue(text);
+}
+
+void Announcer::SayAside(const QString &text)
+{
+    if (!text.trimmed().isEmpty())
+        Queue(text);
+}
+
+void Announcer::Repeat()
+{
+    if (!lastSaid_.isEmpty())
+        Queue(lastSaid_);
+}
+
+void Announcer::Queue(const QString &text)
+{
     if (pending_.isEmpty())
         QTimer::singleShot(0, this, &Announcer::Announce);
     pending_.append(text);
@@ -41,5 +59,8 @@ void Announcer::Announce()
     // A screen reader speaks a notification as it starts to show.
     notices_.push_back(new AnnouncementNotice(&window_, pending_.join(QLatin1Char('\n'))));
     pending_.clear();
+    if (!pendingSaid_.isEmpty())
+        lastSaid_ = pendingSaid_.join(QLatin1Char('\n'));
+    pendingSaid_.clear();
     notices_.back()->show();
 }

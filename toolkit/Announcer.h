@@ -41,6 +41,12 @@ public:
     static Announcer &Of(QWidget &window);
 
     void Say(const QString &text);
+    // Says the text as the rest, as an aside: what Repeat says again is the
+    // last announcement that said more than asides.
+    void SayAside(const QString &text);
+    // Says again, as an aside, what Say gave the last announcement that had
+    // any of it; nothing before there was one.
+    void Repeat();
 
     // The notices kept, the newest last.
     const std::vector<AnnouncementNotice *> &Notices() const { return notices_; }
@@ -48,8 +54,11 @@ public:
 private:
     explicit Announcer(QWidget *window);
     void Announce();
+    void Queue(const QString &text);
 
     QWidget &window_;
     QStringList pending_;
+    QStringList pendingSaid_;
+    QString lastSaid_;
     std::vector<AnnouncementNotice *> notices_;
 };

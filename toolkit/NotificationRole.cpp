@@ -1,7 +1,9 @@
 #include "toolkit/NotificationRole.h"
 
 #include "toolkit/Announcer.h"
+#include "toolkit/LineEditAccessible.h"
 #include "toolkit/ReportNotice.h"
+#include "toolkit/TEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,10 +21,14 @@ bool IsNotification(const QString &className)
     return false;
 }
 
-QAccessibleInterface *NotificationAccessibility(const QString &className, QObject *object)
+QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *object)
 {
-    if (object->isWidgetType() && IsNotification(className))
+    if (!object->isWidgetType())
+        return nullptr;
+    if (IsNotification(className))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (className == QLatin1String(TEdit::staticMetaObject.className()))
+        return new LineEditAccessible(static_cast<TEdit *>(object));
     return nullptr;
 }
 
@@ -30,5 +36,5 @@ QAccessibleInterface *NotificationAccessibility(const QString &className, QObjec
 
 void InstallToolkitAccessibility()
 {
-    QAccessible::installFactory(NotificationAccessibility);
+    QAccessible::installFactory(ToolkitAccessibility);
 }

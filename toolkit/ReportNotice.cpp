@@ -10,6 +10,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The message as a screen reader speaks it: without the marks that keep
+// each part of it in its own direction on the screen, which speech has no
+// use for and a synthesiser may read out.
+QString WithoutDirectionMarks(QString message)
+{
+    // Unicode's Bidi_Control characters.
+    message.removeIf([](QChar c) {
+        const char16_t code = c.unicode();
+        return code == u'\u061C' || code == u'\u200E' || code == u'\u200F' ||
+               (code >= u'\u202A' && code <= u'\u202E') || (code >= u'\u2066' && code <= u'\u2069');
+    });
+    return message;
+}
+
+} // namespace
+
 ReportNotice::ReportNotice(const QString &message, QWidget *owner, Qt::WindowFlags flags)
     : QFrame(owner, flags), text_(new QLabel(this)), focusBefore_(QApplication::focusWidget())
 {
@@ -50,6 +68,7 @@ QString ReportNotice::Message() const
 void ReportNotice::SetMessage(const QString &message)
 {
     text_->setText(message);
+    text_->setAccessibleName(WithoutDirectionMarks(message));
     // A wrapped message needs the height of all its lines at the width the
     // layout asks for, in a window of its own as inside another. The notice
     // is made a window or a child from the start, so this is measured in

@@ -16,6 +16,9 @@
 // A paste, drop or input that memory cannot hold is refused before the edit
 // starts, and reported; an edit that fails part way all the same leaves the
 // field's text, caret and selection as they were before it.
+//
+// A screen reader reads it through LineEditAccessible, which the toolkit's
+// accessibility factory makes for it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

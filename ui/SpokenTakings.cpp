@@ -3,15 +3,30 @@
 #include "shop/RefreshStatus.h"
 #include "toolkit/Announcer.h"
 
-#include <QString>
-
 #include <string_view>
+
+namespace {
+
+QString Words(const CaptionText &caption)
+{
+    return QString::fromUtf8(std::string_view(caption));
+}
+
+} // namespace
 
 void SayTakings(QWidget &window, const TShopState &shop)
 {
     const StatusCaptions captions = CaptionsOf(shop);
     const auto item = static_cast<std::size_t>(shop.CurrentItem);
-    Announcer::Of(window).Say(QString::fromUtf8(std::string_view(captions.IncomeText)) +
-                              QLatin1Char(' ') +
-                              QString::fromUtf8(std::string_view(captions.SoldText[item])));
+    Announcer::Of(window).Say(Words(captions.IncomeText) + QLatin1Char(' ') +
+                              Words(captions.SoldText[item]));
+}
+
+QString StatusWords(const TShopState &shop)
+{
+    const StatusCaptions captions = CaptionsOf(shop);
+    QString words = Words(captions.IncomeText);
+    for (const CaptionText &sold : captions.SoldText)
+        words += QLatin1Char(' ') + Words(sold);
+    return words;
 }

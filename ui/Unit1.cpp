@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "ui/HearingKeys.h"
 #include "ui/MemoLog.h"
 #include "ui/Speak.h"
 #include "ui/SpokenTakings.h"
@@ -25,6 +26,7 @@ TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
     // brought up to date first.
     for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4})
         connect(field, &QLineEdit::textChanged, this, &TForm1::RefreshStatusNow);
+    HearingKeys::Add(*this, ShopState);
 }
 
 StatusRefresh::Controls TForm1::SetUpDesign()

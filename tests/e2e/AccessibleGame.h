@@ -21,10 +21,11 @@ constexpr std::chrono::seconds Timeout{60};
 inline const std::string PriceField = "문구세트 가격";
 inline const std::string Title = "모로빈";
 
-// The report of a refused price text, as the game words it.
+// The report of a refused price text, as the game words it to a screen
+// reader: without the marks that order it on the screen.
 inline std::string Refusal(const std::string &text)
 {
-    return "'\u2068" + text + "\u2069'은(는) 올바른 정수가 아닙니다.";
+    return "'" + text + "'은(는) 올바른 정수가 아닙니다.";
 }
 
 // The report: a notification named after the game.

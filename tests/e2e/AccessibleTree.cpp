@@ -40,12 +40,13 @@ std::vector<std::string> Fields(const std::string &line)
 }
 
 // Runs the reader with the arguments after the process id, each of them
-// free of single quotes, and parses what it prints.
-std::vector<Accessible> RunReader(const SessionBus &bus, pid_t pid,
-                                  const std::vector<std::string> &arguments)
+// free of single quotes, and returns what it prints.
+std::string ReaderOutput(const SessionBus &bus, pid_t pid,
+                         const std::vector<std::string> &arguments,
+                         int timeoutSeconds = ReadTimeoutSeconds)
 {
     std::string command = "DBUS_SESSION_BUS_ADDRESS='" + bus.Address() + "' timeout " +
-                          std::to_string(ReadTimeoutSeconds) + " " + MOROBIN_ACCESSIBLE_TREE + " " +
+                          std::to_string(timeoutSeconds) + " " + MOROBIN_ACCESSIBLE_TREE + " " +
                           std::to_string(pid);
     for (const std::string &argument : arguments)
         command += " '" + argument + "'";
@@ -58,9 +59,15 @@ std::vector<Accessible> RunReader(const SessionBus &bus, pid_t pid,
     std::size_t got = 0;
     while ((got = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
         output.append(buffer.data(), got);
+    return output;
+}
 
+// Runs the reader and parses the tree it prints.
+std::vector<Accessible> RunReader(const SessionBus &bus, pid_t pid,
+                                  const std::vector<std::string> &arguments)
+{
     std::vector<Accessible> tree;
-    std::istringstream lines(output);
+    std::istringstream lines(ReaderOutput(bus, pid, arguments));
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> fields = Fields(line);
         if (fields.size() != 6)
@@ -81,6 +88,38 @@ std::vector<Accessible> ReadAccessibleTree(const SessionBus &bus, pid_t pid)
 std::vector<Accessible> FocusAccessible(const SessionBus &bus, pid_t pid, const std::string &name)
 {
     return RunReader(bus, pid, {"focus", name});
+}
+
+std::vector<TextAnswer> AskEveryText(const SessionBus &bus, pid_t pid)
+{
+    // Some thousand questions, each answered in a moment, but on a loaded
+    // machine in many.
+    constexpr int QuestionsTimeoutSeconds = 300;
+    std::vector<TextAnswer> answers;
+    std::istringstream lines(ReaderOutput(bus, pid, {"questions"}, QuestionsTimeoutSeconds));
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> fields = Fields(line);
+        TextAnswer answer;
+        answer.question = fields.size() > 3 ? fields[0] + " " + fields[1] + "(" + fields[3] + ", " +
+                                                  fields[2] + ")"
+                                            : line;
+        if (fields.size() == 6 && fields[4] == "error")
+            answer.error = fields[5];
+        else if (fields.size() == 7)
+            answer.slice = fields[6] == "1";
+        else
+            answer.error = "unreadable answer: " + line;
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
+std::string LocaleOf(const SessionBus &bus, pid_t pid)
+{
+    std::string locale = ReaderOutput(bus, pid, {"locale"});
+    while (!locale.empty() && locale.back() == '\n')
+        locale.pop_back();
+    return locale;
 }
 
 std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,

@@ -28,6 +28,24 @@ std::vector<Accessible> ReadAccessibleTree(const SessionBus &bus, pid_t pid);
 // can, and returns the tree as it was read just after.
 std::vector<Accessible> FocusAccessible(const SessionBus &bus, pid_t pid, const std::string &name);
 
+// One answer of a text to a screen reader's question.
+struct TextAnswer {
+    // The text's name, the question, its offset and boundary.
+    std::string question;
+    // Whether the piece it gave is the slice of the text its range says.
+    bool slice = false;
+    // What AT-SPI said instead of an answer, as when none came in time.
+    std::optional<std::string> error;
+};
+
+// Asks each text of the program for the pieces at, before and after its
+// start, middle and end, by every boundary, and returns the answers up to
+// the first that did not come.
+std::vector<TextAnswer> AskEveryText(const SessionBus &bus, pid_t pid);
+
+// The locale the program tells the accessibility bus.
+std::string LocaleOf(const SessionBus &bus, pid_t pid);
+
 // The first object with the role, and with the name when one is given.
 std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,
                                          const std::string &role,

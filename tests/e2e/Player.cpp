@@ -66,6 +66,18 @@ void Player::Keys(const std::string &keys)
     CatchUp();
 }
 
+void Player::Hold(const std::string &key)
+{
+    input_->Hold(key);
+    CatchUp();
+}
+
+void Player::Release(const std::string &key)
+{
+    input_->Release(key);
+    CatchUp();
+}
+
 void Player::Type(const std::string &text)
 {
     input_->Type(text);

@@ -37,6 +37,11 @@ public:
     // Key names as Xlib knows them, modifiers joined with "+", such as
     // "ctrl+a BackSpace".
     void Keys(const std::string &keys);
+    // Holds a key down until Release, such as "ctrl" while Keys("Left")
+    // moves by word: a screen reader takes the move as one by word only
+    // while it sees the modifier held.
+    void Hold(const std::string &key);
+    void Release(const std::string &key);
     // Types each character as its own key press, Korean and emoji included.
     void Type(const std::string &text);
     // Puts the text on the clipboard and pastes it with ctrl+v where the

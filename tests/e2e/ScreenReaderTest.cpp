@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -363,6 +364,144 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
     ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()));
     const std::vector<std::string> said = orca_->Said();
     EXPECT_EQ(std::count(said.begin(), said.end(), ReportHeading()), 1);
+}
+
+// Tab from the log through the price fields: Orca names each field and
+// speaks its whole value, which the field selects as the focus comes in.
+TEST_F(ScreenReaderTest, TabSpeaksEachPriceWhole)
+{
+    FocusOn("대화창");
+    for (const auto &[name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"책 가격", "10000"},
+                                                          {"문구세트 가격", "7000"},
+                                                          {"USB지우개 가격", "5300"},
+                                                          {"뽑기 가격", "1000"}}) {
+        const std::size_t before = orca_->Said().size();
+        player_->Keys("Tab");
+        const std::string field = name + " text.";
+        ASSERT_TRUE(orca_->WaitToSay([&](const std::string &words) { return words == field; },
+                                     SpeechTimeout, before))
+            << "Orca did not name " << name;
+        const auto named = [&] {
+            const std::vector<std::string> said = orca_->Said();
+            return static_cast<std::size_t>(
+                std::find(said.begin() + static_cast<std::ptrdiff_t>(before), said.end(), field) -
+                said.begin());
+        };
+        EXPECT_TRUE(orca_->WaitToSay(
+            [&](const std::string &words) { return words == value + " selected."; }, SpeechTimeout,
+            named()))
+            << name << " was not spoken as " << value;
+    }
+}
+
+struct WordCase {
+    const char *name;
+    // The field, what it holds, and the last word of it.
+    std::string field, text, lastWord;
+};
+
+void PrintTo(const WordCase &word, std::ostream *out)
+{
+    *out << word.name;
+}
+
+class WordMoveTest : public ScreenReaderTest, public testing::WithParamInterface<WordCase> {};
+
+// End, then Ctrl+Left with Ctrl held as a hand holds it: Orca asks the
+// field for the word at the end of its text and at the caret, and names
+// the last word; the game goes on, and Orca speaks the next customer.
+TEST_P(WordMoveTest, CtrlLeftFromTheEndNamesTheWordAndTheGameGoesOn)
+{
+    const WordCase &word = GetParam();
+    FocusOn(word.field);
+    player_->Keys("ctrl+a");
+    player_->Type(word.text);
+    ASSERT_TRUE(Field(Tree([&](const auto &now) {
+        const std::optional<Accessible> field = FindAccessible(now, "text", word.field);
+        return field && field->text == word.text;
+    })));
+    player_->Keys("End");
+    // Orca takes a caret move for one by word when the last key it has
+    // heard is the arrow with Ctrl down; it hears the keys and the field's
+    // move on two ways, so it must not be behind on the first: the Left
+    // goes once it has echoed the Ctrl.
+    std::size_t before = orca_->Said().size();
+    player_->Hold("ctrl");
+    const bool heardCtrl =
+        orca_
+            ->WaitToSay([](const std::string &words) { return words.starts_with("left control"); },
+                        SpeechTimeout, before)
+            .has_value();
+    before = orca_->Said().size();
+    player_->Keys("Left");
+    const std::optional<std::string> named =
+        orca_->WaitToSay([&](const std::string &words) { return SaidAs(words, word.lastWord); },
+                         SpeechTimeout, before);
+    player_->Release("ctrl");
+    EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
+    EXPECT_TRUE(named) << "Orca did not name " << word.lastWord;
+
+    EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()))
+        << "no customer was spoken after the move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, WordMoveTest,
+                         testing::Values(WordCase{"PriceField", "책 가격", "10000", "10000"},
+                                         WordCase{"SpeechField", "할 말", "안녕 손님", "손님"}),
+                         [](const testing::TestParamInfo<WordCase> &word) {
+                             return std::string(word.param.name);
+                         });
+
+// F2 speaks the whole status where the keys are; F3 the last exchange
+// again. Neither moves the focus or types into the field.
+TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
+{
+    FocusOn(PriceField);
+    const std::optional<std::string> visit =
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+    ASSERT_TRUE(visit) << "no customer's visit was spoken";
+
+    std::size_t before = orca_->Said().size();
+    player_->Keys("F2");
+    const auto isStatus = [](const std::string &words) {
+        const std::vector<std::string> lines = NotifiedLines(words);
+        if (lines.size() != 1 || !lines[0].starts_with("수입:"))
+            return false;
+        std::istringstream captions(lines[0]);
+        std::vector<std::string> said;
+        for (std::string caption; captions >> caption;)
+            said.push_back(caption.ends_with(".") ? caption.substr(0, caption.size() - 1)
+                                                  : caption);
+        const std::vector<std::string> prefixes = {
+            "수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
+        if (said.size() != prefixes.size())
+            return false;
+        for (std::size_t i = 0; i < prefixes.size(); ++i)
+            if (!said[i].starts_with(prefixes[i]) || !said[i].ends_with(i == 0 ? "원" : "번"))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(orca_->WaitToSay(isStatus, SpeechTimeout, before)) << "the status was not spoken";
+
+    // The exchange repeated is the last the game had, which Orca may not
+    // yet have spoken when the key goes: some visit is then heard twice.
+    player_->Keys("F3");
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            std::vector<std::string> visits;
+            for (const std::string &words : orca_->Said())
+                if (IsVisit(words))
+                    visits.push_back(words);
+            std::sort(visits.begin(), visits.end());
+            return std::adjacent_find(visits.begin(), visits.end()) != visits.end();
+        },
+        SpeechTimeout))
+        << "the last exchange was not spoken again";
+
+    const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
+    EXPECT_TRUE(Focused(after, PriceField)) << "a key moved the focus";
+    EXPECT_EQ(Field(after).value_or(Accessible{}).text, "7000") << "a key typed";
 }
 
 } // namespace

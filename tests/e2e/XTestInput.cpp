@@ -168,6 +168,18 @@ void XTestInput::Keys(const std::string &keys)
     XSync(display_, False);
 }
 
+void XTestInput::Hold(const std::string &key)
+{
+    XTestFakeKeyEvent(display_, KeycodeFor(NamedKeysym(key)), True, CurrentTime);
+    XSync(display_, False);
+}
+
+void XTestInput::Release(const std::string &key)
+{
+    XTestFakeKeyEvent(display_, KeycodeFor(NamedKeysym(key)), False, CurrentTime);
+    XSync(display_, False);
+}
+
 void XTestInput::Type(const std::string &text)
 {
     std::vector<unsigned char> keycodes;

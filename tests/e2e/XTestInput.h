@@ -23,6 +23,10 @@ public:
     // Key names as Xlib knows them, modifiers joined with "+", combinations
     // apart by blanks: "ctrl+a BackSpace", "shift+Tab", "Return".
     void Keys(const std::string &keys);
+    // Holds one key down, a modifier such as "ctrl" or any other, until
+    // Release: as a hand does, while what the other keys do is heard.
+    void Hold(const std::string &key);
+    void Release(const std::string &key);
     // Each character of the UTF-8 text as its own key press, Korean and emoji
     // included; a line break as Return.
     void Type(const std::string &text);

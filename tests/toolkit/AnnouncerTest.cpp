@@ -102,6 +102,27 @@ TEST_F(AnnouncerTest, BlanksAloneSayNothing)
     EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("끝")});
 }
 
+// Repeat says the last announcement of what Say gave again, asides left
+// out; an aside alone, or a repeat, leaves it the last.
+TEST_F(AnnouncerTest, RepeatsTheLastAnnouncementOfWhatWasSaid)
+{
+    Announcer &announcer = Announcer::Of(window);
+    announcer.Repeat();
+    announcer.Say(QStringLiteral("손님:저기요"));
+    announcer.Say(QStringLiteral("나:네"));
+    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 1; }));
+    announcer.SayAside(QStringLiteral("수입:0원"));
+    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 2; }));
+    announcer.Repeat();
+    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 3; }));
+    announcer.Repeat();
+    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 4; }));
+
+    const QString exchange = QStringLiteral("손님:저기요\n나:네");
+    EXPECT_EQ(Shown(),
+              (std::vector<QString>{exchange, QStringLiteral("수입:0원"), exchange, exchange}));
+}
+
 TEST_F(AnnouncerTest, IsOneForTheWholeWindow)
 {
     QWidget other;

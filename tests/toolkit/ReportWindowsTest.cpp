@@ -47,6 +47,10 @@ const QString ShortMessage = QStringLiteral("'\u2068o\u2069'은(는) 올바른 �
 const QString LongMessage =
     QStringLiteral("'\u2068ops, seven thousand and a few more words\u2069'은(는) 올바른 정수가 "
                    "아닙니다.");
+// What a screen reader reads of them: the same without the isolate marks.
+const QString ShortSpoken = QStringLiteral("'o'은(는) 올바른 정수가 아닙니다.");
+const QString LongSpoken =
+    QStringLiteral("'ops, seven thousand and a few more words'은(는) 올바른 정수가 아닙니다.");
 
 // A window with a field that holds the focus, and the reports over it. A
 // control before the field in the tab order, as the game's log is, is
@@ -125,7 +129,7 @@ TEST_P(ReportWindowsTest, ShowsTheMessageAsANotificationTitledWithTheApplication
     EXPECT_EQ(notification->text(QAccessible::Description), QString());
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(Text());
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(QAccessible::Name), ShortMessage);
+    EXPECT_EQ(label->text(QAccessible::Name), ShortSpoken);
 }
 
 // Drawn in the application's font as a window of its own, or in its
@@ -163,7 +167,7 @@ TEST_P(ReportWindowsTest, UpdateChangesTheTextAndTheSize)
     reports->Update(&source, LongMessage);
 
     EXPECT_EQ(Text()->text(), LongMessage);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Text())->text(QAccessible::Name), LongMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Text())->text(QAccessible::Name), LongSpoken);
     EXPECT_GT(Report()->height(), shortHeight);
     EXPECT_GE(Text()->height(), Text()->heightForWidth(Text()->width()))
         << "the wrapped lines are cut";
@@ -379,6 +383,20 @@ TEST_P(ReportOfRightToLeftText, KeepsTheSentenceInItsOrder)
         EXPECT_LE(x[i], x[sentence]) << "the quoted text reaches into the sentence";
     for (std::size_t i = sentence; i + 1 < x.size(); ++i)
         EXPECT_LT(x[i], x[i + 1]) << "the sentence is out of order at " << i;
+}
+
+// What a screen reader reads is the message without the marks that order
+// it on the screen, the player's own among them; the screen keeps them.
+TEST_P(ReportOfRightToLeftText, IsSpokenWithoutDirectionMarks)
+{
+    reports->Open(&source, RefusalOf(GetParam().text));
+    ASSERT_NE(Report(), nullptr);
+    const QString shown = Text()->text();
+    EXPECT_TRUE(shown.contains(QChar(0x2068)));
+    QString spoken = shown;
+    for (const char16_t mark : {u'\u2068', u'\u2069', u'\u202E'})
+        spoken.remove(QChar(mark));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Text())->text(QAccessible::Name), spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReportOfRightToLeftText,

@@ -42,6 +42,21 @@ TEST_F(AccessibilityTest, CaptionsAreReadWithTheirNumbersAndDescribed)
     EXPECT_EQ(Said(form->Label9, QAccessible::Description), QStringLiteral("문구세트 판매 수"));
 }
 
+// The pictures say in words what a sighted player sees in them.
+TEST_F(AccessibilityTest, EachPictureIsDescribed)
+{
+    for (QWidget *picture :
+         std::initializer_list<QWidget *>{form->Shape1, form->Shape2, form->Image1, form->Image2,
+                                          form->Image3, form->Image4, form->Image5}) {
+        const QString description = Said(picture, QAccessible::Description);
+        EXPECT_FALSE(description.isEmpty()) << picture->objectName().toStdString();
+        EXPECT_NE(description, Said(picture, QAccessible::Name))
+            << picture->objectName().toStdString();
+    }
+    EXPECT_EQ(Said(form->Image2, QAccessible::Description),
+              QStringLiteral("책갈피 끈이 늘어진 펼친 책"));
+}
+
 TEST_F(AccessibilityTest, EveryControlHasAName)
 {
     for (QWidget *control : form->ClientCanvas->findChildren<QWidget *>()) {

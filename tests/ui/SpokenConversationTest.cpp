@@ -2,6 +2,9 @@
 #include "ShownAnnouncements.h"
 #include "WaitUntil.h"
 
+#include "ui/HearingKeys.h"
+
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -47,6 +50,41 @@ TEST_F(SpokenConversationTest, APlayersRemarkIsSpoken)
     form->Edit5->setText(QStringLiteral("어서 오세요"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(Announced(), QStringLiteral("나:어서 오세요"));
+}
+
+QStringList Captions(const TForm1 &form)
+{
+    return {form.Label4->text(), form.Label8->text(), form.Label9->text(), form.Label10->text(),
+            form.Label11->text()};
+}
+
+// The status key, in whichever control has the focus, speaks the whole
+// status; the repeat key the last exchange, not the status. Neither moves
+// the focus, changes a caption or writes to the log.
+TEST_F(SpokenConversationTest, TheStatusAndTheLastExchangeAreSpokenOnDemand)
+{
+    SendCustomer(1, true);
+    const QString sale = Announced();
+    const QString status = QStringLiteral("수입:7000원 책:0번 문구세트:1번 USB지우개:0번 뽑기:0번");
+    ASSERT_TRUE(WaitUntil([&] { return Captions(*form).join(QLatin1Char(' ')) == status; }))
+        << "the captions never showed the sale";
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{form->Edit2, form->Memo1, form->Edit5}) {
+        control->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == control; }));
+        const QStringList captions = Captions(*form);
+        const QStringList log = LogLines();
+
+        QTest::keyClick(control, HearingKeys::Status[0].key());
+        EXPECT_EQ(Announced(), status) << control->objectName().toStdString();
+        QTest::keyClick(control, HearingKeys::Repeat[0].key());
+        EXPECT_EQ(Announced(), sale) << control->objectName().toStdString();
+
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        EXPECT_EQ(Captions(*form), captions);
+        EXPECT_EQ(LogLines(), log);
+    }
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("7000")) << "a key was typed into the field";
 }
 
 } // namespace
