@@ -20,8 +20,7 @@ double Median(std::vector<double> values)
 
 // Benchmark 1.8 put a run's skipped state (with an error or a message) in
 // place of its error flag; either way, such a run has no times to count.
-template <typename Run>
-auto HasNoTimes(const Run &run, int) -> decltype(run.skipped, bool())
+template <typename Run> auto HasNoTimes(const Run &run, int) -> decltype(run.skipped, bool())
 {
     return run.skipped != 0;
 }
