@@ -28,6 +28,10 @@ std::vector<Accessible> ReadAccessibleTree(const SessionBus &bus, pid_t pid);
 // can, and returns the tree as it was read just after.
 std::vector<Accessible> FocusAccessible(const SessionBus &bus, pid_t pid, const std::string &name);
 
+// The first object with the role, and with the name when one is given. A
+// role counts by what it is, whichever of its names the at-spi version
+// gives ("push button" or "button").
+bool SameRole(const std::string &found, const std::string &wanted);
 // The first object with the role, and with the name when one is given.
 std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,
                                          const std::string &role,
