@@ -18,6 +18,19 @@ double Median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Benchmark 1.8 put a run's skipped state (with an error or a message) in
+// place of its error flag; either way, such a run has no times to count.
+template <typename Run> auto HasNoTimes(const Run &run, int) -> decltype(run.skipped, bool())
+{
+    return run.skipped != 0;
+}
+
+template <typename Run>
+auto HasNoTimes(const Run &run, long) -> decltype(run.error_occurred, bool())
+{
+    return run.error_occurred;
+}
+
 const char *Verdict(bool met)
 {
     return met ? "met" : "MISSED";
@@ -33,7 +46,7 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.error_occurred)
+        if (HasNoTimes(run, 0))
             continue;
         if (run.run_type == Run::RT_Iteration)
             runs_[run.benchmark_name()].push_back(run);

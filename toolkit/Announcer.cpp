@@ -49,9 +49,10 @@ void Announcer::Queue(const QString &text)
 
 void Announcer::Announce()
 {
-    // Only the newest shows, so that a review of the window meets one.
-    if (!notices_.empty())
-        notices_.back()->hide();
+    // A notice stays shown until it gives way. Orca 48, when it is behind,
+    // drops an event of an object that a later one of the same kind from
+    // that object follows, whatever its value: a notice hidden soon after it
+    // showed would never be spoken.
     if (notices_.size() == Kept) {
         delete notices_.front();
         notices_.erase(notices_.begin());

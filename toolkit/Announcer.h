@@ -26,7 +26,12 @@ public:
 // showing of a notification some time after it was told of it, and Orca,
 // when it is behind, passes over a showing of an object that has been
 // shown again since: one notice shown anew for each announcement would be
-// heard only for the last of those it had not yet reached.
+// heard only for the last of those it had not yet reached. For the same
+// reason a notice is never hidden, only deleted when it gives way: Orca 48
+// passes over the showing of a notice that was hidden since. Qt 6.8's
+// announcement event would come from the window each time, and Orca 48,
+// behind, drops one that is followed by the same words from the same
+// object: two customers who ask, hear and answer alike would be heard once.
 class Announcer : public QObject {
     Q_OBJECT
 

@@ -97,4 +97,9 @@ void TForm::FitOnScreen()
     const QRect placed = FitOnArea(outer, screen->availableGeometry());
     move(placed.topLeft());
     resize(placed.size().shrunkBy(DesignedFrame));
+    // A window manager that keeps to Qt's steps counts them from the base
+    // size, and without one (Qt 6.8 sends none) from the minimum, whose odd
+    // device width would leave the window a pixel short. The window's own
+    // size as its base is kept as it is.
+    setBaseSize(size());
 }

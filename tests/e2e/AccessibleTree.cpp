@@ -122,12 +122,21 @@ std::string LocaleOf(const SessionBus &bus, pid_t pid)
     return locale;
 }
 
+bool SameRole(const std::string &found, const std::string &wanted)
+{
+    // at-spi2-core 2.56 (Debian 13) names the role of a push button "button".
+    const auto canonical = [](const std::string &role) {
+        return role == "button" ? std::string("push button") : role;
+    };
+    return canonical(found) == canonical(wanted);
+}
+
 std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,
                                          const std::string &role,
                                          const std::optional<std::string> &name)
 {
     for (const Accessible &accessible : tree)
-        if (accessible.role == role && (!name || accessible.name == *name))
+        if (SameRole(accessible.role, role) && (!name || accessible.name == *name))
             return accessible;
     return std::nullopt;
 }

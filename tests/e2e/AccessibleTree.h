@@ -46,6 +46,11 @@ std::vector<TextAnswer> AskEveryText(const SessionBus &bus, pid_t pid);
 // The locale the program tells the accessibility bus.
 std::string LocaleOf(const SessionBus &bus, pid_t pid);
 
+// Whether two role names are one role: a role counts by what it is,
+// whichever of its names the at-spi version gives ("push button" or
+// "button").
+bool SameRole(const std::string &found, const std::string &wanted);
+
 // The first object with the role, and with the name when one is given.
 std::optional<Accessible> FindAccessible(const std::vector<Accessible> &tree,
                                          const std::string &role,

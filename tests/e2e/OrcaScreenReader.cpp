@@ -42,24 +42,60 @@ void Write(const std::filesystem::path &path, const char *text)
 }
 
 // Whether an entry's last line ends it: Orca follows the closing quote with
-// the voice it used, or a list of them.
+// the voice it used, or a list of them, each a dict that may hold dicts.
 bool Ended(const std::string &entry)
 {
     return entry.ends_with("}") || entry.ends_with("}]");
 }
 
+// Where the bracketed value that the text ends with begins, its nested
+// brackets matched; npos when it is never opened.
+std::size_t OpeningOfTrailingValue(const std::string &text)
+{
+    int depth = 0;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '}' || text[i] == ']')
+            ++depth;
+        else if (text[i] == '{' || text[i] == '[')
+            --depth;
+        if (depth == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
 // An entry's words, from after the opening quote to the closing one.
 std::string Words(std::string entry)
 {
-    if (entry.ends_with("]"))
-        entry.erase(entry.rfind('['));
-    if (entry.ends_with("}"))
-        entry.erase(entry.rfind('{'));
+    if (entry.ends_with("}") || entry.ends_with("]")) {
+        if (const std::size_t voice = OpeningOfTrailingValue(entry); voice != std::string::npos)
+            entry.erase(voice);
+    }
     while (entry.ends_with(" "))
         entry.pop_back();
     if (entry.ends_with("'"))
         entry.pop_back();
     return entry;
+}
+
+// Orca 48 speaks a notification's role and its words as two utterances,
+// Orca 43 as one: they are joined into one, as the older Orca says it. The
+// role alone at the end waits for its words.
+constexpr std::string_view NotificationRole = "notification";
+
+std::vector<std::string> WithNotificationsJoined(const std::vector<std::string> &utterances)
+{
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < utterances.size(); ++i) {
+        if (utterances[i] != NotificationRole) {
+            joined.push_back(utterances[i]);
+            continue;
+        }
+        if (i + 1 == utterances.size())
+            break;
+        joined.push_back(std::string(NotificationRole) + " " + utterances[++i]);
+    }
+    return joined;
 }
 
 } // namespace
@@ -161,7 +197,7 @@ std::vector<std::string> OrcaScreenReader::Said() const
     // The last entry may go on in lines not yet written.
     if (entry && Ended(*entry))
         said.push_back(Words(*entry));
-    return said;
+    return WithNotificationsJoined(said);
 }
 
 std::string OrcaScreenReader::Transcript() const

@@ -304,7 +304,7 @@ TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
     const std::size_t before = orca_->Said().size();
     player_->Keys("Tab");
     ASSERT_TRUE(
-        orca_->WaitToSay([](const std::string &words) { return words == "말하기 push button."; },
+        orca_->WaitToSay([](const std::string &words) { return NamesButton(words, "말하기"); },
                          SpeechTimeout, before))
         << "Orca did not name the button";
     player_->Keys("space");
@@ -363,7 +363,7 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
     // after the report closed, it has said all it had to say of the report.
     ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()));
     const std::vector<std::string> said = orca_->Said();
-    EXPECT_EQ(std::count(said.begin(), said.end(), ReportHeading()), 1);
+    EXPECT_EQ(std::count_if(said.begin(), said.end(), IsReportHeading), 1);
 }
 
 // Tab from the log through the price fields: Orca names each field and

@@ -22,6 +22,13 @@ constexpr std::chrono::seconds SpeechTimeout{180};
 // Orca's words for a notification that starts to show: its role, then
 // what it says.
 inline constexpr std::string_view Notification = "notification ";
+// Whether the words are Orca's for a push button with the name as it takes
+// the focus: Orca 43 says its role as "push button", Orca 48 as "button".
+inline bool NamesButton(const std::string &words, const std::string &name)
+{
+    return words == name + " push button." || words == name + " button.";
+}
+
 // A customer's request, the first line of a visit.
 inline constexpr std::string_view Request = "손님:저기요, ";
 inline constexpr std::string_view Purchase = "손님:살게요!";
@@ -50,19 +57,30 @@ inline bool IsSale(const std::string &words)
     return IsVisit(words) && lines.size() > 2 && lines[2] == Purchase;
 }
 
-// The report's first words: the role and the game's name.
+// Orca's words as the report appears: its role and the game's name, then
+// the message. Orca 43 says the name as a sentence of its own and the
+// message in the next utterance, Orca 48 the name and the message in one.
 inline std::string ReportHeading()
 {
-    return std::string(Notification) + AccessibleGame::Title + ".";
+    return std::string(Notification) + AccessibleGame::Title;
+}
+
+inline bool IsReportHeading(const std::string &words)
+{
+    return words == ReportHeading() + "." || words.starts_with(ReportHeading() + " ");
 }
 
 // Whether Orca spoke the report of the refused text as it appeared: the
 // heading, then the message.
 inline bool ReportSpoken(const std::vector<std::string> &said, const std::string &text)
 {
-    for (std::size_t i = 0; i + 1 < said.size(); ++i)
-        if (said[i] == ReportHeading() && said[i + 1] == AccessibleGame::Refusal(text))
+    const std::string message = AccessibleGame::Refusal(text);
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        if (said[i] == ReportHeading() + " " + message)
             return true;
+        if (said[i] == ReportHeading() + "." && i + 1 < said.size() && said[i + 1] == message)
+            return true;
+    }
     return false;
 }
 

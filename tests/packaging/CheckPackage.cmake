@@ -38,12 +38,14 @@ ExpectField(Maintainer ${MAINTAINER})
 execute_process(COMMAND ${DPKG_DEB} --field ${package} Depends OUTPUT_VARIABLE depends
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REPLACE ", " ";" dependencies "${depends}")
-foreach(needed IN ITEMS "libqt6widgets6 (>= " "libqt6gui6 (>= " "libqt6core6 (>= "
-                        "libjpeg62-turbo (>= " "libwayland-client0 (>= " "libstdc++6 (>= " "libc6 (>= " "fonts-nanum")
+# Each is a regular expression that an entry begins with. Debian 13 renamed
+# the Qt core library's package for its 64-bit time_t: either name serves.
+foreach(needed IN ITEMS "libqt6widgets6 \\(>= " "libqt6gui6 \\(>= " "libqt6core6(t64)? \\(>= "
+                        "libjpeg62-turbo \\(>= " "libwayland-client0 \\(>= " "libstdc\\+\\+6 \\(>= "
+                        "libc6 \\(>= " "fonts-nanum")
   set(found FALSE)
   foreach(dependency IN LISTS dependencies)
-    string(FIND "${dependency}" "${needed}" at)
-    if(at EQUAL 0)
+    if(dependency MATCHES "^${needed}")
       set(found TRUE)
     endif()
   endforeach()

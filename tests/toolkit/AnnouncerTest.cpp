@@ -71,7 +71,9 @@ TEST_F(AnnouncerTest, GivesEachAnnouncementANoticeThatKeepsItsWords)
     ASSERT_EQ(announcer.Notices().size(), 2u);
     EXPECT_EQ(NameOf(announcer.Notices().front()), QStringLiteral("하나"));
     EXPECT_EQ(NameOf(announcer.Notices().back()), QStringLiteral("둘"));
-    EXPECT_FALSE(announcer.Notices().front()->isVisible()) << "an old notice still shows";
+    // Hiding the first would undo its showing before a screen reader that
+    // is behind has read it.
+    EXPECT_TRUE(announcer.Notices().front()->isVisible()) << "an earlier notice was hidden";
     EXPECT_TRUE(announcer.Notices().back()->isVisible());
 }
 

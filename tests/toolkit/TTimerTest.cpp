@@ -25,8 +25,8 @@ class TTimerResolution : public testing::TestWithParam<Interval> {};
 
 TEST_P(TTimerResolution, ShortIntervalsAreDeliveredEvery10Ms)
 {
-    TTimer timer(
-        GetParam().designed, [] {}, nullptr);
+    const auto nothing = [] {};
+    TTimer timer(GetParam().designed, nothing, nullptr);
     EXPECT_EQ(timer.Interval(), GetParam().designed);
     EXPECT_EQ(timer.DeliveredInterval(), GetParam().delivered);
     EXPECT_TRUE(timer.Enabled());
@@ -63,8 +63,8 @@ TEST(TTimer, FailingHandlerKeepsTickingAndIsReportedOnceItPersists)
 TEST(TTimer, DisabledTimerDoesNotTick)
 {
     int ticks = 0;
-    TTimer timer(
-        1, [&] { ++ticks; }, nullptr);
+    const auto tick = [&] { ++ticks; };
+    TTimer timer(1, tick, nullptr);
     timer.SetEnabled(false);
     EXPECT_FALSE(WaitUntil([&] { return ticks > 0; }, 100));
 }
@@ -92,8 +92,8 @@ TEST(TTimer, SingleShotTicksOnceEachTimeItIsEnabled)
 TEST(TTimer, IsKnownToQtAsATimerOfItsOwnClass)
 {
     QObject owner;
-    const auto *timer = new TTimer(
-        10, [] {}, &owner);
+    const auto nothing = [] {};
+    const auto *timer = new TTimer(10, nothing, &owner);
     EXPECT_STREQ(timer->metaObject()->className(), "TTimer");
     EXPECT_TRUE(owner.findChild<QObject *>()->inherits("TTimer"));
 }
