@@ -6,6 +6,7 @@ add_test_files(LABEL toolkit
   SOURCES JpegSegments.cpp JpegSegments.h ShippedPictures.h ${PROJECT_SOURCE_DIR}/ui/Unit1.qrc
           PictureTests.qrc
   LIBRARIES QtTestMain JPEG::JPEG
+  PRECOMPILED QtWidgetsHeaders
   DEFINITIONS MOROBIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   PROPERTIES ENVIRONMENT ${OFFSCREEN_ENVIRONMENT})
 foreach(program ShippedPicturesTest TImageTest TJPEGImageTest)
