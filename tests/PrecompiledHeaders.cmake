@@ -11,6 +11,10 @@ add_library(MorobinTestOptions INTERFACE)
 target_compile_options(MorobinTestOptions INTERFACE
   $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O2> $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
 target_link_libraries(MorobinTestOptions INTERFACE MorobinWarnings)
+# The test programs are linked with gold (binutils'), faster at linking
+# programs of Qt and GoogleTest than the default linker; the game and its
+# package are linked as Debian links them.
+target_link_options(MorobinTestOptions INTERFACE $<$<CXX_COMPILER_ID:GNU>:-fuse-ld=gold>)
 
 # Precompiled headers: parsing GoogleTest's and Qt's headers is most of what
 # remains. Each set is compiled once, by a target that links LIBRARIES as its
