@@ -4,12 +4,13 @@
 find_package(GTest REQUIRED)
 
 # How the tests' own code is compiled. At -O3 the optimiser takes most of a
-# test file's compile time, spent on GoogleTest's macros; the game's code
-# that the tests run is built as it ships. GCC's -Winvalid-pch says (and with
+# test file's compile time, spent on GoogleTest's macros, and -O1 takes a
+# quarter less than -O2; the game's code that the tests run is built as it
+# ships. GCC's -Winvalid-pch says (and with
 # MOROBIN_WERROR fails) when a program cannot use its precompiled headers.
 add_library(MorobinTestOptions INTERFACE)
 target_compile_options(MorobinTestOptions INTERFACE
-  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O2> $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
 target_link_libraries(MorobinTestOptions INTERFACE MorobinWarnings)
 # The test programs are linked with gold (binutils'), faster at linking
 # programs of Qt and GoogleTest than the default linker; the game and its
