@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
-# The code follows the committed .clang-format: every C++ file that git
-# knows of or would add, or, outside a git checkout (an unpacked release
-# tarball), every one outside the build folders that .gitignore leaves out.
+# The code follows the committed .clang-format: every C++ file among the
+# sources that tools/source-files lists, in a git checkout or outside one (an
+# unpacked release tarball).
 set -euo pipefail
 clang_format=$1
+source_files=$(cd "$(dirname "$0")/../../tools" && pwd)/source-files
 cd "$2"
 
 list_sources() {
-    if command -v git >/dev/null && [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
-        git ls-files -co --exclude-standard -- '*.h' '*.cpp' ':(exclude)build*' ':(exclude)obj-*'
-    else
-        find . \( -path './build*' -o -path './obj-*' -o -path ./.git -o -path ./.cache \) -prune \
-            -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||'
-    fi
+    "$source_files" . | tr '\0' '\n' | grep -E '\.(h|cpp)$' || true
 }
 
 sources=$(list_sources)
