@@ -21,7 +21,7 @@ extern char **environ;
 
 namespace {
 
-constexpr std::chrono::seconds StartTimeout(60);
+constexpr std::chrono::seconds DesktopStartTimeout(60);
 
 // Ours, without the variables that would put a program on another display.
 std::vector<std::string> OwnEnvironmentWithoutDisplay()
@@ -74,7 +74,7 @@ std::vector<std::string> MutterSettings(const std::filesystem::path &directory)
 DesktopCompositor::Size ScaleMutter(double scale, const std::vector<std::string> &environment)
 {
     const ToolRun run =
-        RunTool({MOROBIN_MUTTER_SCALE, std::to_string(scale)}, environment, StartTimeout);
+        RunTool({MOROBIN_MUTTER_SCALE, std::to_string(scale)}, environment, DesktopStartTimeout);
     DesktopCompositor::Size size{};
     std::istringstream words(run.output);
     if (!run.Succeeded() || !(words >> size.width >> size.height))
@@ -135,7 +135,7 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
             return std::filesystem::exists(directory / (socketName_ + ".lock")) &&
                    std::filesystem::exists(directory / socketName_);
         },
-        StartTimeout);
+        DesktopStartTimeout);
     if (!ready)
         throw std::runtime_error(compositor_->CommandLine() + " did not get ready (" +
                                  compositor_->WaitForExit(std::chrono::seconds(0))
@@ -216,7 +216,7 @@ std::vector<std::string> DesktopCompositor::KWinWindows()
     const std::size_t before = windows().size();
     const ToolRun run = RunTool(
         {MOROBIN_KWIN_WINDOWS, (std::filesystem::path(runtimeDirectory_) / "windows.js").string()},
-        environment_, StartTimeout);
+        environment_, DesktopStartTimeout);
     if (!run.Succeeded())
         throw std::runtime_error("KWin ran no script: " + run.Failure());
     std::vector<std::string> lines;
