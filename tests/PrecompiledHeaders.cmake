@@ -12,10 +12,15 @@ add_library(MorobinTestOptions INTERFACE)
 target_compile_options(MorobinTestOptions INTERFACE
   $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
 target_link_libraries(MorobinTestOptions INTERFACE MorobinWarnings)
-# The test programs are linked with gold (binutils'), faster at linking
-# programs of Qt and GoogleTest than the default linker; the game and its
-# package are linked as Debian links them.
-target_link_options(MorobinTestOptions INTERFACE $<$<CXX_COMPILER_ID:GNU>:-fuse-ld=gold>)
+# The test programs are linked with gold, faster at linking programs of Qt
+# and GoogleTest than the default linker, where the toolchain has it (Debian
+# 13 ships it apart, in binutils-gold); the game and its package are linked
+# as Debian links them.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold MOROBIN_LINKER_GOLD)
+if(MOROBIN_LINKER_GOLD)
+  target_link_options(MorobinTestOptions INTERFACE -fuse-ld=gold)
+endif()
 
 # Precompiled headers: parsing GoogleTest's and Qt's headers is most of what
 # remains. Each set is compiled once, by a target that links LIBRARIES as its
