@@ -11,6 +11,11 @@ find_package(GTest REQUIRED)
 add_library(MorobinTestOptions INTERFACE)
 target_compile_options(MorobinTestOptions INTERFACE
   $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+# Every test target, library or program, is compiled as position-independent
+# code of one kind, so that each may reuse the same precompiled headers (GCC
+# refuses them across -fPIE and -fPIC). Qt 6.4 adds -fPIC to all its users;
+# Qt 6.8 leaves it to CMake, which gives programs -fPIE.
+target_compile_options(MorobinTestOptions INTERFACE -fPIC)
 target_link_libraries(MorobinTestOptions INTERFACE MorobinWarnings)
 # The test programs are linked with gold, faster at linking programs of Qt
 # and GoogleTest than the default linker, where the toolchain has it (Debian
