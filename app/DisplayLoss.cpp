@@ -16,9 +16,10 @@ std::string farewell;
 
 // Qt's Wayland platform finds the broken connection on its reading thread
 // and on the main thread at once, and both say so and end the process. The
-// first says it with the game's words; the other waits for those words to
-// be written, so that the process cannot end between Qt's line and them,
-// and adds nothing.
+// first says it with the game's words and ends the process itself, with
+// status 1, which Qt's own ending does not give on every version (Qt 6.8's
+// Wayland platform ends with 255); the other waits for those words to be
+// written, so that the process cannot end between Qt's line and them.
 std::mutex farewellSaid;
 bool said = false;
 
@@ -34,6 +35,8 @@ void PassOnAndSayFarewell(QtMsgType type, const QMessageLogContext &context, con
     said = true;
     qtHandler(type, context, message);
     std::fputs(farewell.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace

@@ -182,6 +182,9 @@ void PrintTo(const Expected &expected, std::ostream *out)
 TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
 {
     const QString remark = QStringLiteral("안녕 손님");
+    // One character of two UTF-16 units.
+    const QString emoji = QStringLiteral("😀");
+    const QString withEmoji = QStringLiteral("a") + emoji + QStringLiteral("b");
     const std::vector<Expected> cases = {
         {QStringLiteral("10000"), 5, QAccessible::WordBoundary, Question::At,
          QStringLiteral("10000"), 0, 5},
@@ -202,8 +205,7 @@ TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
         {remark, 4, QAccessible::WordBoundary, Question::After, QString(), 5, 5},
         {remark, 0, QAccessible::WordBoundary, Question::Before, QString(), 0, 0},
         {remark, 0, QAccessible::ParagraphBoundary, Question::At, remark, 0, 5},
-        {QStringLiteral("a😀b"), 1, QAccessible::CharBoundary, Question::At, QStringLiteral("😀"), 1,
-         3},
+        {withEmoji, 1, QAccessible::CharBoundary, Question::At, emoji, 1, 3},
         {QStringLiteral("네. 책 주세요."), 9, QAccessible::SentenceBoundary, Question::At,
          QStringLiteral("책 주세요."), 3, 9},
     };

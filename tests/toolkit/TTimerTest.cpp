@@ -73,11 +73,11 @@ TEST(TTimer, SingleShotTicksOnceEachTimeItIsEnabled)
 {
     int ticks = 0;
     int ticksOfTheWitness = 0;
-    TTimer once(
-        1, [&] { ++ticks; }, nullptr, TTimer::Repeat::Once);
+    const auto countTick = [&] { ++ticks; };
+    TTimer once(1, countTick, nullptr, TTimer::Repeat::Once);
     // A timer of the same interval, which ticks on as the first would have.
-    TTimer witness(
-        1, [&] { ++ticksOfTheWitness; }, nullptr);
+    const auto countTickOfTheWitness = [&] { ++ticksOfTheWitness; };
+    TTimer witness(1, countTickOfTheWitness, nullptr);
 
     ASSERT_TRUE(WaitUntil([&] { return ticksOfTheWitness >= 5; }));
     EXPECT_EQ(ticks, 1);
