@@ -5,7 +5,7 @@
 // itself once the price is mended.
 
 #include "AccessibleGame.h"
-#include "GameOnXvfb.h"
+#include "AccessibleGameOnXvfb.h"
 #include "Player.h"
 #include "WindowDesign.h"
 #include "XQueries.h"
@@ -23,28 +23,8 @@ namespace {
 
 using namespace AccessibleGame;
 
-class ReportTest : public GameOnXvfb {
+class ReportTest : public AccessibleGameOnXvfb {
 protected:
-    ReportTest()
-        : GameOnXvfb({.screen = XvfbServer::LargeScreen, .scaleFactor = {}, .windowManager = true})
-    {}
-
-    void SetUp() override
-    {
-        GameOnXvfb::SetUp();
-        bus_ = std::make_unique<SessionBus>();
-        window_ = StartGame({}, bus_->ClientVariables());
-        ASSERT_TRUE(window_);
-        player_ = std::make_unique<Player>(Server(), *window_);
-        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
-            << "the game never showed itself to the screen reader";
-    }
-
-    template <typename Check> std::vector<Accessible> Tree(Check check)
-    {
-        return TreeWhen(*bus_, Game().Pid(), check);
-    }
-
     // Replaces the price field's text with what the player types.
     void TypeOverThePrice(const std::string &text)
     {
@@ -72,10 +52,6 @@ protected:
                 reports.push_back(window);
         return reports;
     }
-
-    std::unique_ptr<SessionBus> bus_;
-    std::optional<X11Window> window_;
-    std::unique_ptr<Player> player_;
 };
 
 TEST_F(ReportTest, IsANotificationNamedAfterTheGameThatLeavesTheKeysInTheField)

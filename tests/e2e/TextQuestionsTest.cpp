@@ -5,7 +5,7 @@
 // the game tells the bus is Korean.
 
 #include "AccessibleGame.h"
-#include "GameOnXvfb.h"
+#include "AccessibleGameOnXvfb.h"
 #include "Player.h"
 #include "SpokenGame.h"
 
@@ -20,38 +20,14 @@ namespace {
 
 using namespace AccessibleGame;
 
-class TextQuestionsTest : public GameOnXvfb {
+class TextQuestionsTest : public AccessibleGameOnXvfb {
 protected:
-    TextQuestionsTest()
-        : GameOnXvfb({.screen = XvfbServer::LargeScreen, .scaleFactor = {}, .windowManager = true})
-    {}
-
-    void SetUp() override
-    {
-        GameOnXvfb::SetUp();
-        bus_ = std::make_unique<SessionBus>();
-        window_ = StartGame({}, bus_->ClientVariables());
-        ASSERT_TRUE(window_);
-        player_ = std::make_unique<Player>(Server(), *window_);
-        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
-            << "the game never showed itself to the screen reader";
-    }
-
-    template <typename Check> std::vector<Accessible> Tree(Check check)
-    {
-        return TreeWhen(*bus_, Game().Pid(), check);
-    }
-
     std::size_t LogLength()
     {
         const std::optional<Accessible> log =
             FindAccessible(ReadAccessibleTree(*bus_, Game().Pid()), "text", "대화창");
         return log ? log->text.size() : 0;
     }
-
-    std::unique_ptr<SessionBus> bus_;
-    std::optional<X11Window> window_;
-    std::unique_ptr<Player> player_;
 };
 
 TEST_F(TextQuestionsTest, EveryTextAnswersEveryQuestionAndTheGameGoesOn)

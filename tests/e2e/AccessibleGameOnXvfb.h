@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AccessibleGame.h"
+#include "GameOnXvfb.h"
+#include "Player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The game on a large Xvfb under openbox, with the accessibility bus that a
+// screen reader reads it through and a player at its window. SetUp returns
+// once the game shows itself on the bus.
+class AccessibleGameOnXvfb : public GameOnXvfb {
+protected:
+    AccessibleGameOnXvfb()
+        : GameOnXvfb({.screen = XvfbServer::LargeScreen, .scaleFactor = {}, .windowManager = true})
+    {}
+
+    void SetUp() override
+    {
+        GameOnXvfb::SetUp();
+        bus_ = std::make_unique<SessionBus>();
+        window_ = StartGame({}, bus_->ClientVariables());
+        ASSERT_TRUE(window_);
+        player_ = std::make_unique<Player>(Server(), *window_);
+        ASSERT_TRUE(AccessibleGame::Field(Tree([](const auto &now) {
+            return AccessibleGame::Field(now).has_value();
+        }))) << "the game never showed itself to the screen reader";
+    }
+
+    template <typename Check> std::vector<Accessible> Tree(Check check)
+    {
+        return AccessibleGame::TreeWhen(*bus_, Game().Pid(), check);
+    }
+
+    std::unique_ptr<SessionBus> bus_;
+    std::optional<X11Window> window_;
+    std::unique_ptr<Player> player_;
+};
