@@ -138,6 +138,16 @@ QString NoAnswer(int *startOffset, int *endOffset)
     return QString();
 }
 
+// The piece on the side of a resolved offset, or no answer for an offset
+// outside the text.
+QString Answer(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Side side,
+               int *startOffset, int *endOffset)
+{
+    if (offset < 0 || offset > text.size())
+        return NoAnswer(startOffset, endOffset);
+    return AnswerWith(text, PieceOf(text, offset, boundary, side), startOffset, endOffset);
+}
+
 } // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit *edit)
@@ -278,33 +288,19 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int *startOffset, int *endOffset) const
 {
-    const QString text = Shown();
-    offset = Resolved(offset);
-    if (offset < 0 || offset > text.size())
-        return NoAnswer(startOffset, endOffset);
-    return AnswerWith(text, PieceOf(text, offset, boundaryType, Side::Before), startOffset,
-                      endOffset);
+    return Answer(Shown(), Resolved(offset), boundaryType, Side::Before, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    const QString text = Shown();
-    offset = Resolved(offset);
-    if (offset < 0 || offset > text.size())
-        return NoAnswer(startOffset, endOffset);
-    return AnswerWith(text, PieceOf(text, offset, boundaryType, Side::After), startOffset,
-                      endOffset);
+    return Answer(Shown(), Resolved(offset), boundaryType, Side::After, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
-    const QString text = Shown();
-    offset = Resolved(offset);
-    if (offset < 0 || offset > text.size())
-        return NoAnswer(startOffset, endOffset);
-    return AnswerWith(text, PieceOf(text, offset, boundaryType, Side::At), startOffset, endOffset);
+    return Answer(Shown(), Resolved(offset), boundaryType, Side::At, startOffset, endOffset);
 }
 
 int LineEditAccessible::characterCount() const
