@@ -4,10 +4,14 @@
 
 #include "shop/Catalogue.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -34,8 +38,6 @@ TEST_F(Unit1Test, StartsAsDesigned)
     EXPECT_EQ(form->GroupBox1->title(), QString());
     EXPECT_EQ(form->Memo2->toPlainText().count(QLatin1Char('\n')), 13);
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
-    EXPECT_EQ(form->Timer1->Interval(), 1);
-    EXPECT_EQ(form->Timer2->Interval(), 1000);
 }
 
 TEST_F(Unit1Test, ControlsStandWhereTheDesignPutsThem)
@@ -94,6 +96,38 @@ TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
     EXPECT_EQ(fresh.Label9->text(), QStringLiteral("문구세트:0번"));
     EXPECT_EQ(fresh.Label10->text(), QStringLiteral("USB지우개:0번"));
     EXPECT_EQ(fresh.Label11->text(), QStringLiteral("뽑기:0번"));
+    // That was the first timer's only tick: until something changes, nothing
+    // wakes the game but the customers' timer.
+    EXPECT_FALSE(fresh.Timer1->Enabled());
+}
+
+// Counts the ticks that reach a timer, and when each came.
+class TickWatch : public QObject {
+public:
+    explicit TickWatch(QObject *timer) { timer->installEventFilter(this); }
+    std::vector<std::chrono::steady_clock::time_point> ticks;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ticks.push_back(std::chrono::steady_clock::now());
+        return false;
+    }
+};
+
+TEST_F(Unit1Test, CustomersMayComeOnceASecond)
+{
+    TForm1 fresh;
+    const TickWatch visits(fresh.Timer2);
+    fresh.show();
+
+    ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
+    // A loaded machine may bring a tick late, never early; Qt's coarse
+    // timers may come up to 5 % before their time.
+    for (std::size_t tick = 1; tick < visits.ticks.size(); ++tick)
+        EXPECT_GE(visits.ticks[tick] - visits.ticks[tick - 1], std::chrono::milliseconds(940))
+            << "tick " << tick;
 }
 
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)
