@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The game on a large Xvfb under openbox, with the accessibility bus that a
@@ -23,7 +24,14 @@ protected:
     {
         GameOnXvfb::SetUp();
         bus_ = std::make_unique<SessionBus>();
-        window_ = StartGame({}, bus_->ClientVariables());
+        StartTheGame(bus_->ClientVariables());
+    }
+
+    // Starts the game on the bus with the variables, and waits until it
+    // shows itself there; for a fixture that starts more on the bus first.
+    void StartTheGame(const std::vector<std::string> &variables)
+    {
+        window_ = StartGame({}, variables);
         ASSERT_TRUE(window_);
         player_ = std::make_unique<Player>(Server(), *window_);
         ASSERT_TRUE(AccessibleGame::Field(Tree([](const auto &now) {

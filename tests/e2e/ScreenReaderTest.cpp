@@ -6,7 +6,7 @@
 // says, read from its debug file.
 
 #include "AccessibleGame.h"
-#include "GameOnXvfb.h"
+#include "AccessibleGameOnXvfb.h"
 #include "OrcaScreenReader.h"
 #include "Player.h"
 #include "SpokenGame.h"
@@ -47,22 +47,16 @@ bool NamesTheRemark(const std::string &words)
                        [](const std::string &line) { return SaidAs(line, RemarkLine); });
 }
 
-class ScreenReaderTest : public GameOnXvfb {
+class ScreenReaderTest : public AccessibleGameOnXvfb {
 protected:
-    ScreenReaderTest()
-        : GameOnXvfb({.screen = XvfbServer::LargeScreen, .scaleFactor = {}, .windowManager = true})
-    {}
-
+    // Orca is running before the game starts, as a player has it, and the
+    // game turns its accessibility on for it.
     void SetUp() override
     {
         GameOnXvfb::SetUp();
         bus_ = std::make_unique<SessionBus>();
         orca_ = std::make_unique<OrcaScreenReader>(Server(), *bus_);
-        window_ = StartGame({}, bus_->PlayerVariables());
-        ASSERT_TRUE(window_);
-        player_ = std::make_unique<Player>(Server(), *window_);
-        ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
-            << "the game never showed itself to the screen reader";
+        StartTheGame(bus_->PlayerVariables());
     }
 
     void TearDown() override
@@ -70,11 +64,6 @@ protected:
         if (HasFailure() && orca_)
             std::cerr << "Orca said:\n" << orca_->Transcript();
         GameOnXvfb::TearDown();
-    }
-
-    template <typename Check> std::vector<Accessible> Tree(Check check)
-    {
-        return TreeWhen(*bus_, Game().Pid(), check);
     }
 
     static bool Focused(const std::vector<Accessible> &tree, const std::string &name)
@@ -105,10 +94,7 @@ protected:
         })));
     }
 
-    std::unique_ptr<SessionBus> bus_;
     std::unique_ptr<OrcaScreenReader> orca_;
-    std::optional<X11Window> window_;
-    std::unique_ptr<Player> player_;
 };
 
 struct FocusCase {
