@@ -118,16 +118,18 @@ protected:
 
 TEST_F(Unit1Test, CustomersMayComeOnceASecond)
 {
+    const auto armed = std::chrono::steady_clock::now();
     TForm1 fresh;
     const TickWatch visits(fresh.Timer2);
     fresh.show();
 
     ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
-    // A loaded machine may bring a tick late, never early; Qt's coarse
-    // timers may come up to 5 % before their time.
-    for (std::size_t tick = 1; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - visits.ticks[tick - 1], std::chrono::milliseconds(940))
-            << "tick " << tick;
+    // The n-th tick falls due n seconds after the timer was armed. A loaded
+    // machine may bring it late, and then the next one sooner after it, but
+    // never before its time; Qt's coarse timers may come up to 5 % early.
+    for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
+        EXPECT_GE(visits.ticks[tick] - armed, std::chrono::milliseconds(950) * (tick + 1))
+            << "tick " << tick + 1;
 }
 
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)
