@@ -1,5 +1,7 @@
 #include "toolkit/ReportNotice.h"
 
+#include "toolkit/ReadableText.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -39,6 +41,9 @@ ReportNotice::ReportNotice(const QString &message, QWidget *owner, Qt::WindowFla
     // it draws a line of its own.
     setFrameStyle(isWindow() ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
+    // Inside its owner's window it stands on the owner's ground, which may
+    // be the design's rather than the scheme's.
+    KeepTextReadable(*this);
 
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "toolkit/TLabel.h"
 
 #include "toolkit/DesignProperties.h"
+#include "toolkit/ReadableText.h"
 
 #include <QEvent>
 
@@ -9,6 +10,7 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeepTextReadable(*this);
 }
 
 void TLabel::setCaption(const QString &caption)

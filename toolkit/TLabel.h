@@ -5,7 +5,8 @@
 #include <string_view>
 
 // A static text that sizes itself to its caption on one line, keeping its
-// top-left corner, so a caption grows and shrinks to the right.
+// top-left corner, so a caption grows and shrinks to the right. Its text
+// stays readable on its ground under any colour scheme (KeepTextReadable).
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ text WRITE setCaption)

@@ -1,8 +1,12 @@
 #include "toolkit/ReportWindows.h"
 
+#include "CaptionContrast.h"
+#include "SchemeInForce.h"
 #include "WaitUntil.h"
 #include "runtime/Exception.h"
 #include "runtime/StrToInt.h"
+#include "toolkit/DesignProperties.h"
+#include "toolkit/ReadableText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -148,6 +152,19 @@ TEST_P(ReportWindowsTest, OpensAtTheHeightOfItsMessageInTheFontItIsDrawnIn)
                   QFontInfo(Report()->isWindow() ? QApplication::font() : large).pixelSize());
         reports->Close(&source);
     }
+}
+
+// Inside its owner's window the report stands on the owner's ground, here a
+// colour of the owner's own, on which a dark scheme's white would not read.
+TEST_P(ReportWindowsTest, MessageReadsOnItsGroundUnderAWhiteOnBlackScheme)
+{
+    SetBackgroundColor(owner, QColor(166, 202, 240));
+    reports->Open(&source, ShortMessage);
+    ASSERT_TRUE(WaitUntil([] { return Report() != nullptr; }, Deadline));
+    const SchemeInForce whiteOnBlack(SchemeInForce::TextOn(Qt::white, Qt::black));
+
+    const QImage shown = Report()->grab().toImage();
+    EXPECT_GE(CaptionContrast(shown, Text()->geometry()), ReadableContrast);
 }
 
 TEST_P(ReportWindowsTest, NoPartOfItTakesTheFocusOnAClick)

@@ -1,7 +1,9 @@
 #include "toolkit/TLabel.h"
 
 #include "EventCounter.h"
+#include "SchemeInForce.h"
 #include "WaitUntil.h"
+#include "toolkit/DesignProperties.h"
 
 #include <QTest>
 
@@ -138,6 +140,78 @@ INSTANTIATE_TEST_SUITE_P(QLabelSetters, TLabelBypassed,
                              return std::string(std::get<0>(test.param).name) + "After" +
                                     std::get<1>(test.param).name;
                          });
+
+const QColor SkyBlue(166, 202, 240);
+const QColor Yellow(255, 255, 0);
+const QColor Navy(0, 0, 128);
+
+// The colour the label's text is drawn in, the same in an active window and
+// an inactive one; no colour when they differ.
+QColor TextColour(const QLabel &label)
+{
+    const QColor active = label.palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor inactive = label.palette().color(QPalette::Inactive, QPalette::WindowText);
+    return active == inactive ? active : QColor();
+}
+
+// Grounds that the design fixes: the window's colour under the label, or
+// the label's own.
+struct DesignGround {
+    const char *name;
+    void (*paint)(QWidget &window, TLabel &label);
+};
+
+const DesignGround DesignGrounds[] = {
+    {"WindowsColour", [](QWidget &window, TLabel &) { SetBackgroundColor(window, SkyBlue); }},
+    {"LabelsOwnColour", [](QWidget &, TLabel &label) { label.setColor(Yellow); }},
+};
+
+void PrintTo(const DesignGround &ground, std::ostream *out)
+{
+    *out << ground.name;
+}
+
+class TLabelOnTheDesignsGround : public TLabelTest,
+                                 public testing::WithParamInterface<DesignGround> {};
+
+TEST_P(TLabelOnTheDesignsGround, TakesTheSchemesTextWhereItReadsAndBlackWhereItDoesNot)
+{
+    const QColor defaultText = QApplication::palette().color(QPalette::WindowText);
+    GetParam().paint(window, *label);
+    EXPECT_EQ(TextColour(*label), defaultText);
+    {
+        const SchemeInForce whiteOnBlack(SchemeInForce::TextOn(Qt::white, Qt::black));
+        EXPECT_EQ(TextColour(*label), QColor(Qt::black)) << "white on the design's ground";
+        {
+            // Only the text's colour changes, to one that reads.
+            const SchemeInForce navyOnBlack(SchemeInForce::TextOn(Navy, Qt::black));
+            EXPECT_EQ(TextColour(*label), Navy);
+        }
+        EXPECT_EQ(TextColour(*label), QColor(Qt::black)) << "back to white on black";
+    }
+    EXPECT_EQ(TextColour(*label), defaultText) << "back to the default scheme";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, TLabelOnTheDesignsGround, testing::ValuesIn(DesignGrounds),
+                         [](const testing::TestParamInfo<DesignGround> &ground) {
+                             return std::string(ground.param.name);
+                         });
+
+TEST_F(TLabelTest, InTheDefaultSchemeKeepsThePaletteItInherits)
+{
+    SetBackgroundColor(window, SkyBlue);
+    EXPECT_FALSE(label->testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
+}
+
+// A ground that follows the scheme is the scheme's to pair with its text.
+TEST_F(TLabelTest, OnTheSchemesOwnGroundKeepsTheSchemesText)
+{
+    const QColor grey(128, 128, 128);
+    const SchemeInForce greyOnGrey(SchemeInForce::TextOn(grey, QColor(120, 120, 120)));
+    EXPECT_EQ(TextColour(*label), grey);
+}
 
 TEST_F(TLabelTest, FontHeightIsInPixelsAndResizesTheLabel)
 {
