@@ -4,9 +4,8 @@
 // lets it paint for the delay, and saves its client area as a PNG.
 
 #include "PollUntil.h"
+#include "WindowQImage.h"
 #include "XDisplaySession.h"
-
-#include <QImage>
 
 #include <chrono>
 #include <iostream>
@@ -33,14 +32,7 @@ int main(int argc, char **argv)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[3])));
 
-        const WindowImage shown = window->Capture();
-        QImage image(shown.Width(), shown.Height(), QImage::Format_RGB32);
-        for (int y = 0; y < shown.Height(); ++y) {
-            for (int x = 0; x < shown.Width(); ++x) {
-                const Rgb pixel = shown.At(x, y);
-                image.setPixel(x, y, qRgb(pixel.red, pixel.green, pixel.blue));
-            }
-        }
+        const QImage image = ToQImage(window->Capture());
         if (!image.save(QString::fromStdString(output), "PNG")) {
             std::cerr << "grabwindow: cannot write " << output << "\n";
             return 1;
