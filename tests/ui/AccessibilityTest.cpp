@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 
+#include <set>
+
 namespace {
 
 using AccessibilityTest = FormFixture;
@@ -57,15 +59,48 @@ TEST_F(AccessibilityTest, EachPictureIsDescribed)
               QStringLiteral("책갈피 끈이 늘어진 펼친 책"));
 }
 
+// The controls of the design, without their parts (a memo's scroll bars).
+std::vector<QWidget *> DesignControls(const TForm1 &form)
+{
+    std::vector<QWidget *> controls;
+    for (QWidget *control : form.ClientCanvas->findChildren<QWidget *>())
+        if (control->parentWidget() == form.ClientCanvas ||
+            control->parentWidget() == form.GroupBox1)
+            controls.push_back(control);
+    return controls;
+}
+
+// The objects that a screen reader reaches from the window, going from each
+// accessible object to its children.
+void Reach(QAccessibleInterface *accessible, std::set<QObject *> &reached)
+{
+    if (accessible == nullptr || !reached.insert(accessible->object()).second)
+        return;
+    for (int child = 0; child < accessible->childCount(); ++child)
+        Reach(accessible->child(child), reached);
+}
+
 TEST_F(AccessibilityTest, EveryControlHasAName)
 {
-    for (QWidget *control : form->ClientCanvas->findChildren<QWidget *>()) {
-        if (control->parentWidget() != form->ClientCanvas &&
-            control->parentWidget() != form->GroupBox1)
-            continue; // parts of a control, such as a memo's scroll bars
+    for (QWidget *control : DesignControls(*form))
         EXPECT_FALSE(Said(control, QAccessible::Name).isEmpty())
             << control->objectName().toStdString();
+}
+
+// No control of the design is mere decoration: the sign's text, the units
+// beside the prices, the panel and the credits are all read.
+TEST_F(AccessibilityTest, EveryControlIsReachedAndDescribed)
+{
+    std::set<QObject *> reached;
+    Reach(QAccessible::queryAccessibleInterface(form.get()), reached);
+    for (QWidget *control : DesignControls(*form)) {
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(reached.contains(control)) << name << " is not in the accessible tree";
+        const QString description = Said(control, QAccessible::Description);
+        EXPECT_FALSE(description.isEmpty()) << name;
+        EXPECT_NE(description, Said(control, QAccessible::Name)) << name << " says it twice";
     }
+    EXPECT_EQ(Said(form->Label2, QAccessible::Description), QStringLiteral("책 가격의 단위"));
 }
 
 } // namespace
