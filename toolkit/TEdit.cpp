@@ -4,6 +4,9 @@
 #include "toolkit/InsertionRoom.h"
 #include "toolkit/TApplication.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <exception>
@@ -60,7 +63,10 @@ bool TEdit::event(QEvent *event)
     if (RefusedForWantOfRoom(*event, before.size() - selectionLength))
         return true;
     try {
-        return QLineEdit::event(event);
+        const bool handled = QLineEdit::event(event);
+        if (event->type() == QEvent::InputMethod)
+            composing_ = static_cast<QInputMethodEvent *>(event)->preeditString();
+        return handled;
     } catch (...) {
         if (text() != before)
             setText(before);
@@ -73,6 +79,21 @@ bool TEdit::event(QEvent *event)
         ReportUndoneEvent(std::current_exception(), UndoneBy(*event));
         return true;
     }
+}
+
+// The platform's input method is asked first, so that it ends its own
+// composition as well; ibus then hands the composed text over itself. Where
+// it does not (fcitx5 drops it; offscreen there is no input method), the
+// field commits what it shows.
+void TEdit::CommitComposition()
+{
+    if (hasFocus())
+        QGuiApplication::inputMethod()->commit();
+    if (composing_.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(composing_);
+    QCoreApplication::sendEvent(this, &commit);
 }
 
 // The editing object's blink asks for the caret's place in the whole

@@ -33,6 +33,13 @@ public:
     // long; it cannot when a later Qt keeps the blink elsewhere.
     bool HoldsItsCaretBlink() const { return lineControl_ != nullptr; }
 
+    // What an input method is composing in the field: shown at the caret,
+    // not yet part of the text.
+    const QString &Composing() const { return composing_; }
+    // Makes what is being composed part of the text, as a click elsewhere
+    // does with the platform's input method.
+    void CommitComposition();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,4 +53,7 @@ private:
     // timer; null if a later Qt has none by that name.
     QObject *lineControl_ = nullptr;
     bool heldTheBlink_ = false;
+    // QLineEdit keeps a composition until an input method event ends it,
+    // whatever becomes of its text meanwhile.
+    QString composing_;
 };

@@ -51,8 +51,12 @@ StatusRefresh::Controls TForm1::SetUpDesign()
     return controls;
 }
 
+// A remark is spoken whole however the button is pressed: a click takes the
+// focus, which ends a composition, but a screen reader's or a switch's
+// press leaves the focus in the field.
 void TForm1::Button1Click(QObject *)
 {
+    Edit5->CommitComposition();
     MemoLog conversation(*Memo1);
     Speak(conversation, *Edit5);
 }

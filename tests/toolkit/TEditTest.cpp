@@ -350,6 +350,45 @@ TEST_F(TEditTest, TypingAcrossALengthKeepsTheLineInPlace)
     }
 }
 
+// The field ends a composition as the platform's input method does when the
+// focus leaves it: with an event that commits the composed text, also after
+// the text was replaced meanwhile, which leaves the composition shown.
+TEST_F(TEditTest, CommitCompositionEndsItAsTheInputMethodsCommitDoes)
+{
+    const QString syllable = QStringLiteral("하");
+    for (const bool emptiedMeanwhile : {false, true}) {
+        const auto composeThen = [&](const Steps &commit) {
+            return [&, commit](QLineEdit &edit) {
+                Compose(edit, syllable);
+                if (emptiedMeanwhile)
+                    edit.clear();
+                commit(edit);
+                Shot(edit);
+            };
+        };
+        const Outcome expected =
+            Try(*reference, QStringLiteral("안녕"), composeThen([&](QLineEdit &edit) {
+                QInputMethodEvent commit;
+                commit.setCommitString(syllable);
+                QCoreApplication::sendEvent(&edit, &commit);
+            }));
+        EXPECT_EQ(Try(*field, QStringLiteral("안녕"), composeThen([](QLineEdit &edit) {
+                      static_cast<TEdit &>(edit).CommitComposition();
+                  })),
+                  expected)
+            << (emptiedMeanwhile ? "emptied meanwhile" : "as typed");
+        EXPECT_EQ(field->Composing(), QString());
+    }
+}
+
+TEST_F(TEditTest, CommitCompositionWithNothingComposedChangesNothing)
+{
+    const Outcome before = Try(*field, QStringLiteral("안녕"), [](QLineEdit &) {});
+    EXPECT_EQ(Try(*field, QStringLiteral("안녕"),
+                  [](QLineEdit &edit) { static_cast<TEdit &>(edit).CommitComposition(); }),
+              before);
+}
+
 TEST_F(TEditTest, FindsTheBlinkItHolds)
 {
     EXPECT_TRUE(field->HoldsItsCaretBlink())

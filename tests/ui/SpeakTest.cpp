@@ -1,11 +1,14 @@
 #include "FormFixture.h"
 #include "RecordingLog.h"
+#include "WaitUntil.h"
 
 #include "runtime/Exception.h"
 #include "ui/Speak.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -121,6 +124,30 @@ TEST_F(SpeakTest, SpaceOnTheFocusedButtonSpeaks)
     form->Button1->setFocus();
     QTest::keyClick(form->Button1, Qt::Key_Space);
     EXPECT_EQ(LogLines().mid(3), (QStringList{QStringLiteral("나:키보드로"), QStringLiteral(" ")}));
+}
+
+// A screen reader, a switch or a voice control presses the button through
+// its accessible action, and the focus stays in the field, where the input
+// method is still composing the last syllable.
+TEST_F(SpeakTest, PressWhileComposingSpeaksTheWholeRemark)
+{
+    form->Edit5->setFocus();
+    Type(form->Edit5, QStringLiteral("안녕하세"));
+    QInputMethodEvent composing(QStringLiteral("요"), {});
+    QApplication::sendEvent(form->Edit5, &composing);
+    ASSERT_EQ(form->Edit5->text(), QStringLiteral("안녕하세"));
+
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form->Button1);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    // Qt's button shows itself pressed for a moment, then clicks.
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    const QStringList spoken = {QStringLiteral("나:안녕하세요"), QStringLiteral(" ")};
+    EXPECT_TRUE(WaitUntil([&] { return LogLines().size() > StartingLog.size(); }));
+    EXPECT_EQ(LogLines(), StartingLog + spoken);
+    EXPECT_EQ(form->Edit5->text(), QString());
+    EXPECT_EQ(form->Edit5->Composing(), QString()) << "the syllable stays in the field";
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit5);
 }
 
 TEST_F(SpeakTest, EnterInTheSpeechFieldSpeaksNothing)
