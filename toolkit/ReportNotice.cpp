@@ -1,6 +1,7 @@
 #include "toolkit/ReportNotice.h"
 
 #include "toolkit/ReadableText.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,17 +104,41 @@ void ReportNotice::GiveBackFocus()
     focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
+// The captions of the owner's window that the player can see, and the
+// control the player was typing in, as they stand on the screen.
+std::vector<QRect> ReportNotice::WhatToLeaveInSight() const
+{
+    std::vector<QRect> inSight;
+    const auto add = [&](const QWidget &widget) {
+        const QRect visible = widget.visibleRegion().boundingRect();
+        if (widget.isVisible() && !visible.isEmpty())
+            inSight.emplace_back(widget.mapToGlobal(visible.topLeft()), visible.size());
+    };
+    for (const QLabel *caption : parentWidget()->window()->findChildren<QLabel *>())
+        if (!isAncestorOf(caption))
+            add(*caption);
+    if (!focusBefore_.isNull())
+        add(*focusBefore_);
+    return inSight;
+}
+
+// In the middle of the owner, or, where that would cover a caption or the
+// field the player types in (a window larger than a small screen's, say),
+// the nearest place over the owner that covers none.
 void ReportNotice::Centre()
 {
     const QWidget *owner = parentWidget();
+    const std::vector<QRect> inSight = WhatToLeaveInSight();
     if (!isWindow()) {
-        move(owner->rect().center() - rect().center());
+        const QRect ownerOnScreen(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        const QRect placed = ClearOf(size(), ownerOnScreen, inSight);
+        move(owner->mapFromGlobal(placed.topLeft()));
         return;
     }
     // A window is placed by its frame, which the window manager adds.
     const QRect frame = frameGeometry();
     centredFrame_ = frame.size();
-    move(owner->frameGeometry().center() - (frame.center() - frame.topLeft()));
+    move(ClearOf(frame.size(), owner->frameGeometry(), inSight).topLeft());
 }
 
 void ReportNotice::moveEvent(QMoveEvent *event)

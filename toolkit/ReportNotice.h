@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <vector>
+
 class QLabel;
 
 // One error report: the message and a 확인 button. A screen reader is given
@@ -25,7 +27,9 @@ public:
 
     // Keeps the notice in the middle of its owner (of the owner's window
     // frame, for a notice that is a window), there and then and whenever
-    // either changes size.
+    // either changes size; or as near it as the notice can stand without
+    // covering a caption of the owner's window or the field the player was
+    // typing in.
     void KeepCentredOnOwner();
 
     // Puts the keyboard focus back where it was when the notice opened, if
@@ -48,6 +52,7 @@ protected:
 
 private:
     void Centre();
+    std::vector<QRect> WhatToLeaveInSight() const;
 
     QLabel *text_;
     QPointer<QWidget> focusBefore_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -44,4 +45,31 @@ QSize SizeHolding(const QSize &designed, qreal devicePixelRatio)
 {
     return {LengthHolding(designed.width(), devicePixelRatio),
             LengthHolding(designed.height(), devicePixelRatio)};
+}
+
+// The places are tried a few pixels apart, which is finer than any caption
+// is tall.
+QRect ClearOf(const QSize &size, const QRect &area, std::span<const QRect> obstacles)
+{
+    constexpr int Step = 4;
+    QRect middle(QPoint(0, 0), size);
+    middle.moveCenter(area.center());
+    const auto covers = [&](const QRect &place) {
+        return std::any_of(obstacles.begin(), obstacles.end(),
+                           [&](const QRect &obstacle) { return place.intersects(obstacle); });
+    };
+    if (!covers(middle) || size.width() > area.width() || size.height() > area.height())
+        return middle;
+    std::optional<QRect> nearest;
+    for (int top = area.top(); top + size.height() <= area.top() + area.height(); top += Step) {
+        for (int left = area.left(); left + size.width() <= area.left() + area.width();
+             left += Step) {
+            const QRect place(QPoint(left, top), size);
+            if (!covers(place) &&
+                (!nearest || (place.center() - middle.center()).manhattanLength() <
+                                 (nearest->center() - middle.center()).manhattanLength()))
+                nearest = place;
+        }
+    }
+    return nearest.value_or(middle);
 }

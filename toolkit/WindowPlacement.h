@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <span>
+
 // Where a window goes on a screen, in logical pixels.
 
 // The window's outer rectangle, frame included, moved the least distance
@@ -18,3 +20,8 @@ QRect FitOnArea(const QRect &outer, const QRect &available);
 // one logical pixel, the ratio rounded in device pixels, and a window manager
 // that keeps to the steps rounds the size down to them.
 QSize SizeHolding(const QSize &designed, qreal devicePixelRatio);
+
+// The rectangle of the size inside the area that covers none of the
+// obstacles and whose centre lies nearest the area's; the area's middle
+// where every place inside it covers one, or where the area is too small.
+QRect ClearOf(const QSize &size, const QRect &area, std::span<const QRect> obstacles);

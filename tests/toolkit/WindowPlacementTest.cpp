@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -99,5 +100,51 @@ TEST(SizeHolding, TakesAWholeProductAsWholeDespiteFloatingPointError)
     // 100 x 1.1 comes out a little above 110 in binary floating point.
     EXPECT_EQ(SizeHolding(QSize(100, 100), 1.1), QSize(100, 100));
 }
+
+// A notice of 100 x 40 over a window of 400 x 300, whose middle place is
+// (150, 130, 100, 40).
+struct ClearCase {
+    const char *name;
+    QRect area;
+    std::vector<QRect> obstacles;
+    QRect placed;
+};
+
+void PrintTo(const ClearCase &clear, std::ostream *out)
+{
+    *out << clear.name;
+}
+
+const QRect Window(0, 0, 400, 300);
+const QSize Notice(100, 40);
+
+class ClearOfTest : public testing::TestWithParam<ClearCase> {};
+
+TEST_P(ClearOfTest, StandsNearestTheMiddleWhereItCoversNothing)
+{
+    const ClearCase &clear = GetParam();
+    const QRect placed = ClearOf(Notice, clear.area, clear.obstacles);
+    EXPECT_EQ(placed, clear.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ClearOfTest,
+    testing::Values(
+        ClearCase{"NoneInTheMiddle", Window, {QRect(0, 0, 40, 20)}, QRect(150, 130, 100, 40)},
+        // A caption across the middle: the notice goes above or below it,
+        // whichever is nearer, to the nearest of the places it tries, four
+        // pixels apart.
+        ClearCase{
+            "CaptionAcrossTheMiddle", Window, {QRect(100, 140, 200, 20)}, QRect(148, 100, 100, 40)},
+        ClearCase{"CaptionsAboveAndBelow",
+                  Window,
+                  {QRect(0, 100, 400, 20), QRect(0, 180, 400, 20), QRect(180, 120, 20, 60)},
+                  QRect(200, 128, 100, 40)},
+        ClearCase{"EveryPlaceCovers", Window, {QRect(0, 0, 400, 300)}, QRect(150, 130, 100, 40)},
+        ClearCase{"AreaSmallerThanTheNotice",
+                  QRect(0, 0, 80, 30),
+                  {QRect(0, 0, 80, 30)},
+                  QRect(-10, -5, 100, 40)}),
+    [](const testing::TestParamInfo<ClearCase> &clear) { return std::string(clear.param.name); });
 
 } // namespace

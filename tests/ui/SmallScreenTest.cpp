@@ -1,6 +1,8 @@
 #include "FormFixture.h"
 #include "WaitUntil.h"
 
+#include "toolkit/ReportWindows.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -27,9 +29,9 @@ const Stop TabStops[] = {
     {"Edit4", "Label6"}, {"Memo2", nullptr},  {"Edit5", nullptr},  {"Button1", nullptr},
 };
 
-class FocusInViewTest : public FormFixture {
+class SmallScreenTest : public FormFixture {
 protected:
-    FocusInViewTest()
+    SmallScreenTest()
     {
         form->resize(ClientAt200PercentOn1080p);
         EXPECT_TRUE(WaitUntil([&] { return form->ClientArea->viewport()->height() < 501; }));
@@ -71,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(FocusInViewTest, TabBringsEachControlWholeIntoViewWithTheLabelBesideIt)
+TEST_F(SmallScreenTest, TabBringsEachControlWholeIntoViewWithTheLabelBesideIt)
 {
     form->Button1->setFocus();
     for (const Stop &stop : TabStops) {
@@ -87,11 +89,64 @@ TEST_F(FocusInViewTest, TabBringsEachControlWholeIntoViewWithTheLabelBesideIt)
 }
 
 // A screen reader or a click gives the focus without Tab.
-TEST_F(FocusInViewTest, FocusGivenOtherwiseBringsTheControlIntoViewToo)
+TEST_F(SmallScreenTest, FocusGivenOtherwiseBringsTheControlIntoViewToo)
 {
     form->ClientArea->horizontalScrollBar()->setValue(0);
     form->Edit3->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(Hidden({"Edit3", "Label5"}), std::vector<std::string>{});
 }
+
+// What the report covers of the captions the player can see and of the
+// field the player types in; empty when it covers none.
+std::vector<std::string> Covered(const TForm1 &form, const QWidget &report)
+{
+    const QRect onScreen = report.isWindow()
+                               ? report.frameGeometry()
+                               : QRect(report.mapToGlobal(QPoint(0, 0)), report.size());
+    std::vector<std::string> covered;
+    std::vector<const QWidget *> inSight{QApplication::focusWidget()};
+    for (const TLabel *caption : form.findChildren<TLabel *>())
+        inSight.push_back(caption);
+    for (const QWidget *widget : inSight) {
+        const QRect visible = widget->visibleRegion().boundingRect();
+        if (!visible.isEmpty() &&
+            onScreen.intersects(QRect(widget->mapToGlobal(visible.topLeft()), visible.size())))
+            covered.push_back(widget->objectName().toStdString());
+    }
+    return covered;
+}
+
+class SmallScreenReport : public SmallScreenTest,
+                          public testing::WithParamInterface<ReportWindows::Presentation> {};
+
+// The player typed a letter into a price field, then scrolled back to the
+// captions to watch them; the report comes a second later. In the middle
+// of the window it would cover two of the units sold.
+TEST_P(SmallScreenReport, CoversNoCaptionAndNotTheField)
+{
+    form->Edit1->setFocus();
+    form->ClientArea->horizontalScrollBar()->setValue(0);
+    ReportWindows notices([&] { return form.get(); }, GetParam());
+    const int source = 0;
+    notices.Open(&source, QStringLiteral("'\u2068x\u2069'은(는) 올바른 정수가 아닙니다."));
+    const auto shownReport = []() -> QWidget * {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (qobject_cast<ReportNotice *>(widget) != nullptr && widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shownReport() != nullptr; }));
+
+    EXPECT_EQ(Covered(*form, *shownReport()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, SmallScreenReport,
+                         testing::Values(ReportWindows::Presentation::OwnWindow,
+                                         ReportWindows::Presentation::InsideOwner),
+                         [](const testing::TestParamInfo<ReportWindows::Presentation> &test) {
+                             return std::string(test.param == ReportWindows::Presentation::OwnWindow
+                                                    ? "OwnWindow"
+                                                    : "InsideOwner");
+                         });
 
 } // namespace
