@@ -56,6 +56,8 @@ void TEdit::ShowTheCaret()
 // an edit of a long text moves anyway.
 bool TEdit::event(QEvent *event)
 {
+    if (IsEchoOfTheCommit(*event))
+        return true;
     const QString before = text();
     const int cursor = cursorPosition();
     const int selectionStart = this->selectionStart();
@@ -82,18 +84,52 @@ bool TEdit::event(QEvent *event)
 }
 
 // The platform's input method is asked first, so that it ends its own
-// composition as well; ibus then hands the composed text over itself. Where
-// it does not (fcitx5 drops it; offscreen there is no input method), the
+// composition as well. ibus then hands the composed text over at once, and
+// once more a moment later, when its engine has been reset (ibus issue
+// 1437); that second commit is dropped. Where the input method commits
+// nothing (fcitx5 drops the composition; offscreen there is none), the
 // field commits what it shows.
 void TEdit::CommitComposition()
 {
-    if (hasFocus())
-        QGuiApplication::inputMethod()->commit();
-    if (composing_.isEmpty())
+    const QString composed = composing_;
+    if (composed.isEmpty())
         return;
+    const QString before = text();
+    if (hasFocus())
+        AskTheInputMethodToCommit();
+    if (text() != before) {
+        echo_ = composed;
+        echoDeadline_.setRemainingTime(EchoTime);
+        return;
+    }
     QInputMethodEvent commit;
-    commit.setCommitString(composing_);
+    commit.setCommitString(composed);
     QCoreApplication::sendEvent(this, &commit);
+}
+
+void TEdit::AskTheInputMethodToCommit()
+{
+    QGuiApplication::inputMethod()->commit();
+}
+
+// The echo comes as the field's next input, after an empty composition; a
+// key or any other input first means it is not coming.
+bool TEdit::IsEchoOfTheCommit(const QEvent &event)
+{
+    if (echo_.isEmpty() ||
+        (event.type() != QEvent::InputMethod && event.type() != QEvent::KeyPress))
+        return false;
+    const auto *input = event.type() == QEvent::InputMethod
+                            ? static_cast<const QInputMethodEvent *>(&event)
+                            : nullptr;
+    if (input != nullptr && input->commitString().isEmpty() && input->preeditString().isEmpty() &&
+        input->replacementLength() == 0)
+        return false;
+    const bool echo = input != nullptr && input->preeditString().isEmpty() &&
+                      input->commitString() == echo_ && input->replacementLength() == 0 &&
+                      !echoDeadline_.hasExpired();
+    echo_.clear();
+    return echo;
 }
 
 // The editing object's blink asks for the caret's place in the whole

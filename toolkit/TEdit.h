@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 
 // A single-line edit whose caret does not blink while it holds a long text.
@@ -42,10 +43,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Asks the platform's input method, which acts on the focused field, to
+    // commit what it composes.
+    virtual void AskTheInputMethodToCommit();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool HoldsTheBlink() const { return text().size() > SteadyCaretLength; }
+    bool IsEchoOfTheCommit(const QEvent &event);
     void TextChanged();
     void ShowTheCaret();
 
@@ -56,4 +61,9 @@ private:
     // QLineEdit keeps a composition until an input method event ends it,
     // whatever becomes of its text meanwhile.
     QString composing_;
+    // What the platform's input method committed for CommitComposition, and
+    // may commit once more within a moment.
+    QString echo_;
+    QDeadlineTimer echoDeadline_;
+    static constexpr int EchoTime = 2000;
 };

@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -378,6 +379,73 @@ TEST_F(TEditTest, CommitCompositionEndsItAsTheInputMethodsCommitDoes)
                   expected)
             << (emptiedMeanwhile ? "emptied meanwhile" : "as typed");
         EXPECT_EQ(field->Composing(), QString());
+    }
+}
+
+// The platform's input methods, each as it answers a request to commit:
+// ibus hands the composed text over at once, and once more a moment later,
+// after an empty composition, when its engine has been reset; fcitx5 drops
+// the composition.
+enum class Platform { Ibus, Fcitx5 };
+
+class FieldWithAnInputMethod : public TEdit {
+public:
+    explicit FieldWithAnInputMethod(Platform platform) : platform_(platform) {}
+
+    int inputsLeft = 0;
+
+protected:
+    void AskTheInputMethodToCommit() override
+    {
+        const QString composed = Composing();
+        if (platform_ == Platform::Fcitx5) {
+            QInputMethodEvent dropped;
+            QCoreApplication::sendEvent(this, &dropped);
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QCoreApplication::sendEvent(this, &commit);
+        inputsLeft = 1;
+        QTimer::singleShot(0, this, [this, composed] {
+            QInputMethodEvent emptied;
+            QCoreApplication::sendEvent(this, &emptied);
+            QInputMethodEvent again;
+            again.setCommitString(composed);
+            QCoreApplication::sendEvent(this, &again);
+            inputsLeft = 0;
+        });
+    }
+
+private:
+    Platform platform_;
+};
+
+// As 말하기 does: the composition committed, then the field emptied, which
+// resets the input method.
+TEST(TEditInputMethod, CommitCompositionCommitsItOnceWhateverTheInputMethodDoes)
+{
+    for (const Platform platform : {Platform::Ibus, Platform::Fcitx5}) {
+        const char *name = platform == Platform::Ibus ? "ibus" : "fcitx5";
+        QWidget window;
+        auto *field = new FieldWithAnInputMethod(platform);
+        field->setParent(&window);
+        window.show();
+        window.activateWindow();
+        field->setFocus();
+        ASSERT_TRUE(WaitUntil([&] { return field->hasFocus(); })) << name;
+        field->setText(QStringLiteral("안녕하세"));
+        Compose(*field, QStringLiteral("요"));
+
+        field->CommitComposition();
+        EXPECT_EQ(field->text(), QStringLiteral("안녕하세요")) << name;
+        field->clear();
+        ASSERT_TRUE(WaitUntil([&] { return field->inputsLeft == 0; })) << name;
+        EXPECT_EQ(field->text(), QString()) << name << ": the syllable came back";
+
+        // The same syllable typed anew counts.
+        Compose(*field, QString(), QStringLiteral("요"));
+        EXPECT_EQ(field->text(), QStringLiteral("요")) << name;
     }
 }
 
