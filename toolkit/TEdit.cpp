@@ -4,6 +4,7 @@
 #include "toolkit/InsertionRoom.h"
 #include "toolkit/TApplication.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <exception>
@@ -60,7 +61,10 @@ bool TEdit::event(QEvent *event)
     if (RefusedForWantOfRoom(*event, before.size() - selectionLength))
         return true;
     try {
-        return QLineEdit::event(event);
+        const bool handled = QLineEdit::event(event);
+        if (event->type() == QEvent::InputMethod)
+            KeepTheComposition(static_cast<const QInputMethodEvent &>(*event));
+        return handled;
     } catch (...) {
         if (text() != before)
             setText(before);
@@ -72,6 +76,18 @@ bool TEdit::event(QEvent *event)
             setCursorPosition(cursor);
         ReportUndoneEvent(std::current_exception(), UndoneBy(*event));
         return true;
+    }
+}
+
+// As QLineEdit reads the event: the caret stands after the composed text
+// unless the event places it.
+void TEdit::KeepTheComposition(const QInputMethodEvent &input)
+{
+    composing_.text = input.preeditString();
+    composing_.caret = static_cast<int>(composing_.text.size());
+    for (const QInputMethodEvent::Attribute &attribute : input.attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            composing_.caret = attribute.start;
     }
 }
 

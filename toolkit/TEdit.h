@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QInputMethodEvent;
+
 // A single-line edit whose caret does not blink while it holds a long text.
 //
 // QLineEdit measures and draws its whole text at every paint, and its
@@ -33,6 +35,16 @@ public:
     // long; it cannot when a later Qt keeps the blink elsewhere.
     bool HoldsItsCaretBlink() const { return lineControl_ != nullptr; }
 
+    // What an input method is composing: the field shows it at the caret
+    // without holding it, and its own caret stands within it. QLineEdit
+    // tells neither, so the field keeps them from the input method's
+    // events; empty while nothing is composed.
+    struct Composition {
+        QString text;
+        int caret = 0;
+    };
+    const Composition &Composing() const { return composing_; }
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,9 +53,11 @@ private:
     bool HoldsTheBlink() const { return text().size() > SteadyCaretLength; }
     void TextChanged();
     void ShowTheCaret();
+    void KeepTheComposition(const QInputMethodEvent &input);
 
     // QLineEdit's private editing object, which owns the caret's blink
     // timer; null if a later Qt has none by that name.
     QObject *lineControl_ = nullptr;
     bool heldTheBlink_ = false;
+    Composition composing_;
 };
