@@ -1,12 +1,14 @@
 // An append to the conversation log of the shown window, with the scroll to
 // the end, alone and with the repaint that follows, with a thousand to a
-// million lines already in the log.
+// million lines already in the log; and the questions a screen reader asks
+// of the log after a line comes, which must not grow with it.
 
 #include "QuietForm.h"
 #include "ShowUntilPainted.h"
 
 #include "ui/MemoLog.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QString>
 
@@ -62,5 +64,31 @@ BENCHMARK_CAPTURE(MemoAppend, painted, true)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond);
+
+// What Orca asks when the caret comes to the end: the line there and the
+// one before, and where the caret and the last line's characters are, as
+// flat review and a magnifier ask.
+void MemoQuestions(benchmark::State &state)
+{
+    const auto form = QuietForm();
+    form->Memo1->setPlainText(LogOf(static_cast<long>(state.range(0))));
+    ShowUntilPainted(*form);
+    MemoLog(*form->Memo1).Append("나:다른 손님은 언제 올까...");
+    QCoreApplication::processEvents();
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(form->Memo1)->textInterface();
+    for (auto _ : state) {
+        const int end = text->characterCount();
+        int start = 0;
+        int lineEnd = 0;
+        text->textAtOffset(end, QAccessible::LineBoundary, &start, &lineEnd);
+        text->textBeforeOffset(end, QAccessible::LineBoundary, &start, &lineEnd);
+        QRect boxes = text->characterRect(end);
+        for (int offset = start; offset < lineEnd; ++offset)
+            boxes |= text->characterRect(offset);
+        benchmark::DoNotOptimize(boxes);
+    }
+}
+BENCHMARK(MemoQuestions)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "toolkit/TextPieces.h"
+
 #include <QAccessibleWidget>
 
-class QLineEdit;
+class TEdit;
 
 // What a screen reader learns of a one-line edit: its value, its caret and
 // selection, its text piece by piece, and the edits it may make.
@@ -15,14 +17,21 @@ class QLineEdit;
 // piece from the offset outwards and stops at the text's ends; its one
 // attribute run covers the whole text and names its language.
 //
+// A word runs from its start to the next word's, as AT-SPI's word starts
+// do, so that a caret that moves on by word (Ctrl+Right stops at the next
+// word's start) has passed over the word before it. Boxes are in the
+// screen's pixels (ScreenPixels), the text's and the field's alike, and
+// take the text being composed into account.
+//
 // The events a screen reader hears (caret moved, text inserted or removed,
 // selection changed) are the line edit's own, whichever interface answers.
 class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public PiecewiseText,
                            public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit *edit);
+    explicit LineEditAccessible(TEdit *edit);
 
+    QRect rect() const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
     QAccessible::State state() const override;
@@ -37,32 +46,28 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
-    // A piece of the text by character (a grapheme), word or sentence, as
-    // QTextBoundaryFinder divides it; by line or paragraph, the whole text,
-    // which is one of each. The piece at the end of the text is the last
-    // one, but for a character, of which there is none there.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
     int characterCount() const override;
+    // The character's box; at the end of the text, the caret's there.
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
+protected:
+    // A piece of the text by character (a grapheme), word or sentence, as
+    // PieceHolding divides it; by line or paragraph, the whole text, which
+    // is one of each. There is a character at the end of none.
+    TextPiece Holding(int offset, QAccessible::TextBoundaryType boundary) const override;
+    bool EmptyAtEnd(QAccessible::TextBoundaryType boundary) const override;
+    QLocale Locale() const override;
+
 private:
-    QLineEdit *Edit() const;
+    TEdit *Edit() const;
     // The text as the field shows it: a password as stars, as Qt's own
     // interface gives it, so that a screen reader never speaks it.
     QString Shown() const;
-    // The offset a screen reader means: -1 for the end, -2 for the caret.
-    int Resolved(int offset) const;
 };

@@ -2,8 +2,10 @@
 
 #include "toolkit/Announcer.h"
 #include "toolkit/LineEditAccessible.h"
+#include "toolkit/MemoAccessible.h"
 #include "toolkit/ReportNotice.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TMemo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,6 +31,8 @@ QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *ob
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String(TEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<TEdit *>(object));
+    if (className == QLatin1String(TMemo::staticMetaObject.className()))
+        return new MemoAccessible(static_cast<TMemo *>(object));
     return nullptr;
 }
 

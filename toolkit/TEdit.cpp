@@ -67,7 +67,7 @@ bool TEdit::event(QEvent *event)
     try {
         const bool handled = QLineEdit::event(event);
         if (event->type() == QEvent::InputMethod)
-            composing_ = static_cast<QInputMethodEvent *>(event)->preeditString();
+            KeepTheComposition(static_cast<const QInputMethodEvent &>(*event));
         return handled;
     } catch (...) {
         if (text() != before)
@@ -91,7 +91,7 @@ bool TEdit::event(QEvent *event)
 // field commits what it shows.
 void TEdit::CommitComposition()
 {
-    const QString composed = composing_;
+    const QString composed = composing_.text;
     if (composed.isEmpty())
         return;
     const QString before = text();
@@ -130,6 +130,18 @@ bool TEdit::IsEchoOfTheCommit(const QEvent &event)
                       !echoDeadline_.hasExpired();
     echo_.clear();
     return echo;
+}
+
+// As QLineEdit reads the event: the caret stands after the composed text
+// unless the event places it.
+void TEdit::KeepTheComposition(const QInputMethodEvent &input)
+{
+    composing_.text = input.preeditString();
+    composing_.caret = static_cast<int>(composing_.text.size());
+    for (const QInputMethodEvent::Attribute &attribute : input.attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            composing_.caret = attribute.start;
+    }
 }
 
 // The editing object's blink asks for the caret's place in the whole

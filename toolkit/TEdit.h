@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 
+class QInputMethodEvent;
+
 // A single-line edit whose caret does not blink while it holds a long text.
 //
 // QLineEdit measures and draws its whole text at every paint, and its
@@ -34,9 +36,15 @@ public:
     // long; it cannot when a later Qt keeps the blink elsewhere.
     bool HoldsItsCaretBlink() const { return lineControl_ != nullptr; }
 
-    // What an input method is composing in the field: shown at the caret,
-    // not yet part of the text.
-    const QString &Composing() const { return composing_; }
+    // What an input method is composing: the field shows it at the caret
+    // without holding it, and its own caret stands within it. QLineEdit
+    // tells neither, so the field keeps them from the input method's
+    // events; empty while nothing is composed.
+    struct Composition {
+        QString text;
+        int caret = 0;
+    };
+    const Composition &Composing() const { return composing_; }
     // Makes what is being composed part of the text, as a click elsewhere
     // does with the platform's input method.
     void CommitComposition();
@@ -53,14 +61,13 @@ private:
     bool IsEchoOfTheCommit(const QEvent &event);
     void TextChanged();
     void ShowTheCaret();
+    void KeepTheComposition(const QInputMethodEvent &input);
 
     // QLineEdit's private editing object, which owns the caret's blink
     // timer; null if a later Qt has none by that name.
     QObject *lineControl_ = nullptr;
     bool heldTheBlink_ = false;
-    // QLineEdit keeps a composition until an input method event ends it,
-    // whatever becomes of its text meanwhile.
-    QString composing_;
+    Composition composing_;
     // What the platform's input method committed for CommitComposition, and
     // may commit once more within a moment.
     QString echo_;

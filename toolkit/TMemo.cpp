@@ -149,3 +149,8 @@ void TMemo::AppendLine(const QString &line)
     setTextCursor(end);
     ensureCursorVisible();
 }
+
+QRectF TMemo::BlockBox(const QTextBlock &block) const
+{
+    return blockBoundingGeometry(block).translated(contentOffset());
+}

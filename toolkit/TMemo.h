@@ -4,7 +4,9 @@
 
 // A multi-line text box the player may edit freely, which wraps at its width
 // and leaves Tab to move the focus. The program adds to it one whole line at
-// a time, at the end, and never reads it back.
+// a time, at the end, and never reads it back. A screen reader reads it
+// through MemoAccessible, which the toolkit's accessibility factory makes
+// for it.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -17,6 +19,11 @@ public:
     // costs the same however long the memo is: nothing but its end is
     // looked at.
     void AppendLine(const QString &line);
+
+    // Where the block lies in the viewport, laid out. QPlainTextEdit
+    // places its blocks from the first one shown, so a block further than
+    // a few screens from it gets a place just beyond them, out of view.
+    QRectF BlockBox(const QTextBlock &block) const;
 
 protected:
     // A paste, drop or input that memory cannot hold is refused before the

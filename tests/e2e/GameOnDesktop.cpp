@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <sstream>
 
 using namespace AccessibleGame;
 
@@ -68,18 +67,7 @@ std::vector<GameOnDesktop::Placed> GameOnDesktop::Places() const
     const ToolRun run =
         RunTool({MOROBIN_ACCESSIBLE_EXTENTS, std::to_string(game_->Pid())},
                 WithVariables(desktop_->ClientEnvironment(), bus_->PlayerVariables()), Timeout);
-    std::vector<Placed> places;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        Placed placed{};
-        if (!(fields >> placed.depth) || !fields.ignore() ||
-            !std::getline(fields, placed.role, '\t') || !std::getline(fields, placed.name, '\t') ||
-            !(fields >> placed.x >> placed.y >> placed.width >> placed.height))
-            continue;
-        places.push_back(placed);
-    }
-    return places;
+    return ParsePlaces(run.output);
 }
 
 void GameOnDesktop::TypeOver(const std::string &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleGame.h"
+#include "AccessiblePlaces.h"
 #include "ChildProcess.h"
 #include "DesktopCompositor.h"
 #include "SessionBus.h"
@@ -43,12 +44,7 @@ protected:
     }
 
     // Where the objects of the game's windows lie, each in its window.
-    struct Placed {
-        int depth;
-        std::string role;
-        std::string name;
-        int x, y, width, height;
-    };
+    using Placed = AccessiblePlace;
     std::vector<Placed> Places() const;
 
     // Types into the focused price field, in place of what it holds.

@@ -254,6 +254,12 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
     }
     for (const CaptionWords &caption : captions)
         EXPECT_TRUE(heard(caption)) << caption.before << " was not read";
+    // Each line of the credits lies at its own height: the income's line
+    // holds none of the credits' lines below their heading.
+    for (const std::string &line : lines())
+        EXPECT_FALSE(reads(line, captions.front()) &&
+                     line.find("감사드립니다") != std::string::npos)
+            << "the credits are read on the income's line: " << line;
 
     const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
     EXPECT_TRUE(Focused(after, PriceField)) << "the review moved the focus";
@@ -383,8 +389,9 @@ TEST_F(ScreenReaderTest, TabSpeaksEachPriceWhole)
 
 struct WordCase {
     const char *name;
-    // The field, what it holds, and the last word of it.
-    std::string field, text, lastWord;
+    // The field, what it holds, the key that puts the caret at one end, the
+    // arrow pressed with Ctrl, and the word Orca names.
+    std::string field, text, end, arrow, word;
 };
 
 void PrintTo(const WordCase &word, std::ostream *out)
@@ -396,8 +403,10 @@ class WordMoveTest : public ScreenReaderTest, public testing::WithParamInterface
 
 // End, then Ctrl+Left with Ctrl held as a hand holds it: Orca asks the
 // field for the word at the end of its text and at the caret, and names
-// the last word; the game goes on, and Orca speaks the next customer.
-TEST_P(WordMoveTest, CtrlLeftFromTheEndNamesTheWordAndTheGameGoesOn)
+// the last word. Home, then Ctrl+Right: the caret stops at the next word's
+// start, and Orca names the word passed from the first press. The game
+// goes on, and Orca speaks the next customer.
+TEST_P(WordMoveTest, CtrlArrowNamesTheWordAndTheGameGoesOn)
 {
     const WordCase &word = GetParam();
     FocusOn(word.field);
@@ -407,10 +416,10 @@ TEST_P(WordMoveTest, CtrlLeftFromTheEndNamesTheWordAndTheGameGoesOn)
         const std::optional<Accessible> field = FindAccessible(now, "text", word.field);
         return field && field->text == word.text;
     })));
-    player_->Keys("End");
+    player_->Keys(word.end);
     // Orca takes a caret move for one by word when the last key it has
     // heard is the arrow with Ctrl down; it hears the keys and the field's
-    // move on two ways, so it must not be behind on the first: the Left
+    // move on two ways, so it must not be behind on the first: the arrow
     // goes once it has echoed the Ctrl.
     std::size_t before = orca_->Said().size();
     player_->Hold("ctrl");
@@ -420,24 +429,23 @@ TEST_P(WordMoveTest, CtrlLeftFromTheEndNamesTheWordAndTheGameGoesOn)
                         SpeechTimeout, before)
             .has_value();
     before = orca_->Said().size();
-    player_->Keys("Left");
-    const std::optional<std::string> named =
-        orca_->WaitToSay([&](const std::string &words) { return SaidAs(words, word.lastWord); },
-                         SpeechTimeout, before);
+    player_->Keys(word.arrow);
+    const std::optional<std::string> named = orca_->WaitToSay(
+        [&](const std::string &words) { return SaidAs(words, word.word); }, SpeechTimeout, before);
     player_->Release("ctrl");
     EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
-    EXPECT_TRUE(named) << "Orca did not name " << word.lastWord;
+    EXPECT_TRUE(named) << "Orca did not name " << word.word;
 
     EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()))
         << "no customer was spoken after the move";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, WordMoveTest,
-                         testing::Values(WordCase{"PriceField", "책 가격", "10000", "10000"},
-                                         WordCase{"SpeechField", "할 말", "안녕 손님", "손님"}),
-                         [](const testing::TestParamInfo<WordCase> &word) {
-                             return std::string(word.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WordMoveTest,
+    testing::Values(WordCase{"PriceField", "책 가격", "10000", "End", "Left", "10000"},
+                    WordCase{"SpeechField", "할 말", "안녕 손님", "End", "Left", "손님"},
+                    WordCase{"FirstRight", "할 말", "가나 다라 마바", "Home", "Right", "가나"}),
+    [](const testing::TestParamInfo<WordCase> &word) { return std::string(word.param.name); });
 
 // F2 speaks the whole status where the keys are; F3 the last exchange
 // again. Neither moves the focus or types into the field.

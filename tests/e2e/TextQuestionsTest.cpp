@@ -6,11 +6,16 @@
 
 #include "AccessibleGame.h"
 #include "AccessibleGameOnXvfb.h"
+#include "AccessiblePlaces.h"
+#include "Environment.h"
 #include "Player.h"
+#include "RunTool.h"
 #include "SpokenGame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +32,28 @@ protected:
         const std::optional<Accessible> log =
             FindAccessible(ReadAccessibleTree(*bus_, Game().Pid()), "text", "대화창");
         return log ? log->text.size() : 0;
+    }
+
+    // Where the screen shows the first character of each line of the memo
+    // with the name: its top, a line a block of its text.
+    std::vector<int> LineTops(const std::string &memo)
+    {
+        const std::vector<AccessiblePlace> places = ParsePlaces(
+            RunTool({MOROBIN_ACCESSIBLE_EXTENTS, std::to_string(Game().Pid()), "screen"},
+                    WithVariables(Server().ClientEnvironment(), bus_->PlayerVariables()), Timeout)
+                .output);
+        const auto text = std::find_if(places.begin(), places.end(), [&](const auto &place) {
+            return place.role == "text" && place.name == memo;
+        });
+        std::vector<int> tops;
+        bool lineStart = true;
+        for (auto character = text == places.end() ? text : text + 1;
+             character != places.end() && character->role == "character"; ++character) {
+            if (lineStart)
+                tops.push_back(character->y);
+            lineStart = character->name == "\\n";
+        }
+        return tops;
     }
 };
 
@@ -59,6 +86,32 @@ TEST_F(TextQuestionsTest, EveryTextAnswersEveryQuestionAndTheGameGoesOn)
     const std::size_t before = LogLength();
     EXPECT_TRUE(PollUntil([&] { return LogLength() > before; }, SpokenGame::VisitTimeout))
         << "no customer came after the questions";
+}
+
+// Flat review reads a window line by line as the screen shows it, from the
+// characters' places: each line of the log and of the credits lies below
+// the one before.
+TEST_F(TextQuestionsTest, TheLogAndTheCreditsPlaceEachLineBelowTheOneBefore)
+{
+    for (const std::string memo : {"대화창", "사진출처"}) {
+        std::vector<int> tops;
+        const auto below = [&] {
+            return tops.size() >= 3 && std::adjacent_find(tops.begin(), tops.end(),
+                                                          std::greater_equal<int>()) == tops.end();
+        };
+        // A customer who comes meanwhile may scroll the log between two
+        // answers; the next reading is whole.
+        PollUntil(
+            [&] {
+                tops = LineTops(memo);
+                return below();
+            },
+            Timeout);
+        std::string shown;
+        for (const int top : tops)
+            shown += " " + std::to_string(top);
+        EXPECT_TRUE(below()) << memo << " places its lines at" << shown;
+    }
 }
 
 TEST_F(TextQuestionsTest, TellsTheBusItsTextsAreKorean)

@@ -1,10 +1,12 @@
 #include "toolkit/LineEditAccessible.h"
+#include "TextQuestions.h"
 #include "toolkit/TEdit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -46,71 +48,9 @@ protected:
     TEdit *field = nullptr;
 };
 
-struct Answer {
-    QString text;
-    int start = -2;
-    int end = -2;
-};
-
-enum class Question { Before, At, After };
-
-const char *NameOf(Question question)
-{
-    switch (question) {
-    case Question::Before:
-        return "textBeforeOffset";
-    case Question::At:
-        return "textAtOffset";
-    case Question::After:
-        break;
-    }
-    return "textAfterOffset";
-}
-
-Answer Ask(QAccessibleTextInterface *text, Question question, int offset,
-           QAccessible::TextBoundaryType boundary)
-{
-    Answer answer;
-    switch (question) {
-    case Question::Before:
-        answer.text = text->textBeforeOffset(offset, boundary, &answer.start, &answer.end);
-        break;
-    case Question::At:
-        answer.text = text->textAtOffset(offset, boundary, &answer.start, &answer.end);
-        break;
-    case Question::After:
-        answer.text = text->textAfterOffset(offset, boundary, &answer.start, &answer.end);
-        break;
-    }
-    return answer;
-}
-
-// The answer, or nothing if it did not come within a deadline that only a
-// question that never returns misses. The question is asked on a thread
-// of its own while this one waits, so the widget is never read from two
-// threads at once; one that never returns is left spinning until the
-// program ends.
-std::optional<Answer> AskWithDeadline(QAccessibleTextInterface *text, Question question, int offset,
-                                      QAccessible::TextBoundaryType boundary)
-{
-    auto promise = std::make_shared<std::promise<Answer>>();
-    std::future<Answer> answer = promise->get_future();
-    std::thread([=] { promise->set_value(Ask(text, question, offset, boundary)); }).detach();
-    if (answer.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
-        return std::nullopt;
-    return answer.get();
-}
-
-const std::vector<std::pair<QAccessible::TextBoundaryType, const char *>> Boundaries = {
-    {QAccessible::CharBoundary, "char"},         {QAccessible::WordBoundary, "word"},
-    {QAccessible::SentenceBoundary, "sentence"}, {QAccessible::ParagraphBoundary, "paragraph"},
-    {QAccessible::LineBoundary, "line"},         {QAccessible::NoBoundary, "none"}};
-
 // Every question at every offset of texts a player types: a price, a
 // remark of two words, one character, none, a sentence and another, an
-// emoji of two UTF-16 units, blanks at both ends. Each returns, with a
-// slice of the text: by character and word the piece at an offset holds
-// it, and the pieces before and after lie on their sides.
+// emoji of two UTF-16 units, blanks at both ends.
 TEST_F(LineEditAccessibleTest, AnswersEveryQuestionAtEveryOffset)
 {
     const std::vector<QString> texts = {QStringLiteral("10000"),
@@ -122,41 +62,7 @@ TEST_F(LineEditAccessibleTest, AnswersEveryQuestionAtEveryOffset)
                                         QStringLiteral("  1000 ")};
     for (const QString &value : texts) {
         field->setText(value);
-        const int length = static_cast<int>(value.size());
-        ASSERT_EQ(Text()->characterCount(), length);
-        for (int offset = 0; offset <= length; ++offset) {
-            for (const auto &[boundary, boundaryName] : Boundaries) {
-                for (Question question : {Question::Before, Question::At, Question::After}) {
-                    const std::string where = QStringLiteral("\"%1\" %2(%3, %4)")
-                                                  .arg(value, QLatin1String(NameOf(question)))
-                                                  .arg(offset)
-                                                  .arg(QLatin1String(boundaryName))
-                                                  .toStdString();
-                    const std::optional<Answer> answer =
-                        AskWithDeadline(Text(), question, offset, boundary);
-                    ASSERT_TRUE(answer) << where << " never returned";
-                    ASSERT_GE(answer->start, 0) << where;
-                    ASSERT_LE(answer->start, answer->end) << where;
-                    ASSERT_LE(answer->end, length) << where;
-                    EXPECT_EQ(answer->text, value.mid(answer->start, answer->end - answer->start))
-                        << where;
-                    if (boundary != QAccessible::CharBoundary &&
-                        boundary != QAccessible::WordBoundary)
-                        continue;
-                    if (question == Question::Before) {
-                        EXPECT_LE(answer->end, offset) << where;
-                    }
-                    if (question == Question::After) {
-                        EXPECT_GT(answer->start == length ? length + 1 : answer->start, offset)
-                            << where << " starts at " << answer->start;
-                    }
-                    if (question == Question::At && offset < length) {
-                        EXPECT_TRUE(answer->start <= offset && offset < answer->end)
-                            << where << " is " << answer->start << "-" << answer->end;
-                    }
-                }
-            }
-        }
+        ExpectEveryQuestionAnsweredBeside(Text(), value);
     }
 }
 
@@ -178,10 +84,12 @@ void PrintTo(const Expected &expected, std::ostream *out)
 
 // What a screen reader speaks after a move: the word the caret reached, the
 // word at the end of the text (Orca asks for it on Ctrl+Left from there),
-// the character under the caret, and the whole text as the line.
+// the character under the caret, and the whole text as the line. A word
+// runs to the next word's start, where Ctrl+Right stops.
 TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
 {
     const QString remark = QStringLiteral("안녕 손님");
+    const QString words = QStringLiteral("가나 다라 마바");
     // One character of two UTF-16 units.
     const QString emoji = QStringLiteral("😀");
     const QString withEmoji = QStringLiteral("a") + emoji + QStringLiteral("b");
@@ -199,9 +107,18 @@ TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
          QStringLiteral("10000"), 0, 5},
         {remark, 5, QAccessible::WordBoundary, Question::At, QStringLiteral("손님"), 3, 5},
         {remark, 3, QAccessible::WordBoundary, Question::At, QStringLiteral("손님"), 3, 5},
-        {remark, 1, QAccessible::WordBoundary, Question::At, QStringLiteral("안녕"), 0, 2},
-        {remark, 3, QAccessible::WordBoundary, Question::Before, QStringLiteral(" "), 2, 3},
-        {remark, 1, QAccessible::WordBoundary, Question::After, QStringLiteral(" "), 2, 3},
+        {remark, 1, QAccessible::WordBoundary, Question::At, QStringLiteral("안녕 "), 0, 3},
+        {remark, 3, QAccessible::WordBoundary, Question::Before, QStringLiteral("안녕 "), 0, 3},
+        {remark, 1, QAccessible::WordBoundary, Question::After, QStringLiteral("손님"), 3, 5},
+        // Home, then Ctrl+Right to 3: Orca asks the word at 3 and at 0, and
+        // speaks the one that ends where the caret came to.
+        {words, 0, QAccessible::WordBoundary, Question::At, QStringLiteral("가나 "), 0, 3},
+        {words, 3, QAccessible::WordBoundary, Question::At, QStringLiteral("다라 "), 3, 6},
+        {words, 8, QAccessible::WordBoundary, Question::At, QStringLiteral("마바"), 6, 8},
+        {QStringLiteral("안녕하세요. 책 있어요?"), 2, QAccessible::WordBoundary, Question::At,
+         QStringLiteral("안녕하세요. "), 0, 7},
+        {QStringLiteral("  1000 "), 1, QAccessible::WordBoundary, Question::At,
+         QStringLiteral("  "), 0, 2},
         {remark, 4, QAccessible::WordBoundary, Question::After, QString(), 5, 5},
         {remark, 0, QAccessible::WordBoundary, Question::Before, QString(), 0, 0},
         {remark, 0, QAccessible::ParagraphBoundary, Question::At, remark, 0, 5},
@@ -225,7 +142,7 @@ TEST_F(LineEditAccessibleTest, TakesTheEndAndTheCaretForOffsets)
     field->setText(QStringLiteral("안녕 손님"));
     field->setCursorPosition(1);
     Answer answer = Ask(Text(), Question::At, -2, QAccessible::WordBoundary);
-    EXPECT_EQ(answer.text, QStringLiteral("안녕"));
+    EXPECT_EQ(answer.text, QStringLiteral("안녕 "));
     answer = Ask(Text(), Question::At, -1, QAccessible::WordBoundary);
     EXPECT_EQ(answer.text, QStringLiteral("손님"));
     for (int outside : {-3, 6}) {
@@ -286,6 +203,49 @@ TEST_F(LineEditAccessibleTest, ShowsTheValueCaretAndSelection)
     EXPECT_TRUE(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(first));
     EXPECT_GT(second.left(), first.left());
     EXPECT_EQ(Text()->offsetAtPoint(second.center()), 1);
+}
+
+// A syllable in composition is shown at the caret and pushes the text
+// after it to the right: each character's box starts and ends where a
+// field showing the syllable as its own text has it, before and after the
+// caret alike.
+TEST_F(LineEditAccessibleTest, PlacesTheCharactersWhereTheyShowWhileComposing)
+{
+    TEdit shown(&window);
+    shown.setGeometry(field->geometry().translated(0, 40));
+    shown.setText(QStringLiteral("10가000"));
+    shown.setCursorPosition(3);
+    shown.show();
+    QAccessibleTextInterface *shownText =
+        QAccessible::queryAccessibleInterface(&shown)->textInterface();
+    field->setText(QStringLiteral("10000"));
+    field->setCursorPosition(2);
+    QInputMethodEvent composing(QStringLiteral("가"), {});
+    QApplication::sendEvent(field, &composing);
+
+    for (const auto &[offset, shownOffset] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}) {
+        const QRect box = Text()->characterRect(offset);
+        const QRect expected = shownText->characterRect(shownOffset).translated(0, -40);
+        EXPECT_NEAR(box.left(), expected.left(), 1) << "offset " << offset;
+        EXPECT_NEAR(box.right(), expected.right(), 1) << "offset " << offset;
+    }
+}
+
+// Where a typist usually is: the caret at the end has a box as wide as the
+// caret and as high as the line, just after the last character.
+TEST_F(LineEditAccessibleTest, TheCaretAtTheEndHasABox)
+{
+    field->setText(QStringLiteral("10000"));
+    field->end(false);
+    const QRect last = Text()->characterRect(4);
+    const QRect caret = Text()->characterRect(5);
+    EXPECT_EQ(caret.width(),
+              field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field));
+    EXPECT_EQ(caret.height(), last.height());
+    EXPECT_EQ(caret.top(), last.top());
+    EXPECT_NEAR(caret.left(), last.left() + last.width(), 1);
+    EXPECT_TRUE(Text()->characterRect(6).isNull());
 }
 
 TEST_F(LineEditAccessibleTest, NeverTellsAPassword)

@@ -378,7 +378,7 @@ TEST_F(TEditTest, CommitCompositionEndsItAsTheInputMethodsCommitDoes)
                   })),
                   expected)
             << (emptiedMeanwhile ? "emptied meanwhile" : "as typed");
-        EXPECT_EQ(field->Composing(), QString());
+        EXPECT_EQ(field->Composing().text, QString());
     }
 }
 
@@ -397,7 +397,7 @@ public:
 protected:
     void AskTheInputMethodToCommit() override
     {
-        const QString composed = Composing();
+        const QString composed = Composing().text;
         if (platform_ == Platform::Fcitx5) {
             QInputMethodEvent dropped;
             QCoreApplication::sendEvent(this, &dropped);

@@ -146,7 +146,7 @@ TEST_F(SpeakTest, PressWhileComposingSpeaksTheWholeRemark)
     EXPECT_TRUE(WaitUntil([&] { return LogLines().size() > StartingLog.size(); }));
     EXPECT_EQ(LogLines(), StartingLog + spoken);
     EXPECT_EQ(form->Edit5->text(), QString());
-    EXPECT_EQ(form->Edit5->Composing(), QString()) << "the syllable stays in the field";
+    EXPECT_EQ(form->Edit5->Composing().text, QString()) << "the syllable stays in the field";
     EXPECT_EQ(QApplication::focusWidget(), form->Edit5);
 }
 
