@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesignFont.h"
 #include "runtime/Exception.h"
 #include "toolkit/FailureMessages.h"
 #include "toolkit/TApplication.h"
@@ -18,7 +19,7 @@ template <typename Form> int RunApplication(QPointer<Form> &mainForm)
 {
     try {
         Application->Initialize();
-        Application->CreateForm(mainForm);
+        CreateFormInTheDesignFont(mainForm);
         Application->Run();
         return 0;
     } catch (const Exception &error) {
