@@ -2,15 +2,19 @@
 #include "WaitUntil.h"
 #include "WindowDesign.h"
 
+#include "app/DesignFont.h"
 #include "shop/Catalogue.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,6 +82,33 @@ TEST_F(Unit1Test, KoreanTextsUseTheSubstitutedFontAtTheDesignedHeights)
         EXPECT_EQ(shown.family(), QStringLiteral("NanumGothic"))
             << font.control->objectName().toStdString();
         EXPECT_EQ(shown.pixelSize(), font.pixels) << font.control->objectName().toStdString();
+    }
+}
+
+// The game builds its form while the design's font is the application's
+// (app/DesignFont): that font must be the one the form takes from its
+// design, or the memos' first, empty layouts would load a font that nothing
+// shows. Built so, the memos' texts are laid out in the font they show, and
+// the application's font, which the reports are drawn in, is its own again.
+TEST_F(Unit1Test, IsBuiltInTheFontItShowsAndLeavesTheApplicationsFontAlone)
+{
+    const QFont design = DesignFont();
+    EXPECT_EQ(form->font().families(), design.families());
+    EXPECT_EQ(form->font().pixelSize(), design.pixelSize());
+
+    const QFont own = QApplication::font();
+    std::unique_ptr<TForm1> built;
+    {
+        const DesignFontAsApplicationFont whileItIsBuilt;
+        built = std::make_unique<TForm1>();
+    }
+    EXPECT_EQ(QApplication::font(), own);
+    for (const TMemo *memo : {built->Memo1, built->Memo2}) {
+        const QFontInfo laidOut(memo->document()->defaultFont());
+        EXPECT_EQ(laidOut.family(), QStringLiteral("NanumGothic"))
+            << memo->objectName().toStdString();
+        EXPECT_EQ(laidOut.pixelSize(), 16) << memo->objectName().toStdString();
+        EXPECT_EQ(memo->font(), form->Memo1->font()) << memo->objectName().toStdString();
     }
 }
 
