@@ -157,9 +157,12 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
     // The n-th tick falls due n seconds after the timer was armed. A loaded
     // machine may bring it late, and then the next one sooner after it, but
-    // never before its time; Qt's coarse timers may come up to 5 % early.
+    // never before its time; Qt's coarse timers may come up to 5 % early,
+    // counted from a start that Qt keeps in whole milliseconds, so up to one
+    // more millisecond (a form built in under one, as this second one is).
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed, std::chrono::milliseconds(950) * (tick + 1))
+        EXPECT_GE(visits.ticks[tick] - armed,
+                  std::chrono::milliseconds(950) * (tick + 1) - std::chrono::milliseconds(1))
             << "tick " << tick + 1;
 }
 
