@@ -21,7 +21,7 @@ QFont DesignFont();
 // font while it is constructed, before its form gives it a font (Qt's text
 // control does so in its own constructor); in the design's font, which the
 // controls load anyway, that costs no font that nothing shows. With a
-// desktop's thousands of fonts, finding the application's font took a sixth
+// desktop's thousands of fonts, finding the application's font took a seventh
 // of the start-up. Qt takes the font put back for one the program set: a
 // desktop that changes its font while the game runs no longer changes the
 // reports' font.
