@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesignFont.h"
 #include "runtime/Exception.h"
 #include "toolkit/FailureMessages.h"
 #include "toolkit/TApplication.h"
@@ -9,7 +10,8 @@
 #include <new>
 
 // The entry function's guarded block: prepares the application object,
-// creates the main form and runs the loop. An error that leaves any of them
+// creates the main form, while the design's font is the application's, and
+// runs the loop. An error that leaves any of them
 // gets one report; the program then ends with status 1, since start-up
 // failed. A normal close ends with 0. What is not an Exception is named by
 // its kind alone, memory that ran out or an error unknown, never by the
@@ -18,7 +20,7 @@ template <typename Form> int RunApplication(QPointer<Form> &mainForm)
 {
     try {
         Application->Initialize();
-        Application->CreateForm(mainForm);
+        CreateFormInTheDesignFont(mainForm);
         Application->Run();
         return 0;
     } catch (const Exception &error) {

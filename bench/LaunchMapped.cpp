@@ -1,6 +1,7 @@
 // Starts a program on the X display named by $DISPLAY and, once a top-level
-// window of the display is mapped, prints the program's process id and the
-// microseconds from the start to the map, as "PID MICROSECONDS". It gives
+// window of the program's own is mapped (its _NET_WM_PID is the program's),
+// prints the program's process id, the microseconds from the start to the
+// map and the window, as "PID MICROSECONDS WINDOW". It gives
 // the window nothing, as with no window manager: no program measured beside
 // it gets the keyboard focus, so none has a blinking caret whose cost would
 // be common to both sides of a ratio. It waits for the program and ends with
@@ -9,6 +10,7 @@
 //
 //     launchmapped TIMEOUT_SECONDS PROGRAM [ARGUMENT...]
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
@@ -44,9 +46,30 @@ int WaitFor(pid_t child)
     return StatusOf(status);
 }
 
-// Whether a top-level window was mapped before the program ended and before
-// the time ran out.
-bool WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
+// Whether the window says that the process made it: Qt, as the desktops'
+// toolkits do, sets _NET_WM_PID before it maps a window.
+bool MadeBy(Display *display, Window window, pid_t process)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long left = 0;
+    unsigned char *value = nullptr;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &left, &value) != Success)
+        return false;
+    const bool made =
+        value != nullptr && format == 32 && items == 1 &&
+        *reinterpret_cast<const unsigned long *>(value) == static_cast<unsigned long>(process);
+    if (value != nullptr)
+        XFree(value);
+    return made;
+}
+
+// The program's first top-level window to be mapped before the program
+// ended and before the time ran out, or None.
+Window WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
 {
     const Window root = DefaultRootWindow(display);
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
@@ -55,8 +78,8 @@ bool WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && event.xmap.event == root &&
-                !event.xmap.override_redirect)
-                return true;
+                !event.xmap.override_redirect && MadeBy(display, event.xmap.window, child))
+                return event.xmap.window;
         }
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) {
@@ -64,12 +87,12 @@ bool WaitForMap(Display *display, pid_t child, Clock::time_point deadline)
                          "launchmapped: the program ended (status %d) before mapping "
                          "a window\n",
                          StatusOf(status));
-            return false;
+            return None;
         }
         poll(&connection, 1, 20);
     }
-    std::fprintf(stderr, "launchmapped: no window was mapped in time\n");
-    return false;
+    std::fprintf(stderr, "launchmapped: no window of the program was mapped in time\n");
+    return None;
 }
 
 } // namespace
@@ -102,13 +125,15 @@ int main(int argc, char **argv)
         std::perror("launchmapped: exec");
         _exit(127);
     }
-    if (!WaitForMap(display, child, start + timeout)) {
+    const Window window = WaitForMap(display, child, start + timeout);
+    if (window == None) {
         kill(child, SIGTERM);
         WaitFor(child);
         return 1;
     }
     const auto mapped = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    std::printf("%d %lld\n", static_cast<int>(child), static_cast<long long>(mapped.count()));
+    std::printf("%d %lld %lu\n", static_cast<int>(child), static_cast<long long>(mapped.count()),
+                window);
     std::fflush(stdout);
     XCloseDisplay(display);
     return WaitFor(child);

@@ -15,6 +15,7 @@
 
 #include "BaselineWindow.h"
 
+#include "app/DesignFont.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
 #include "app/ProcessSettings.h"
@@ -104,7 +105,7 @@ int StartGame(const PhaseClock &clock)
     Unit1Initialization();
     Application->Initialize();
     clock.Ended("application");
-    Application->CreateForm(Form1);
+    CreateFormInTheDesignFont(Form1);
     clock.Ended("form");
     ShowUntilExposed(*Form1, clock);
     Unit1Finalization();

@@ -1,9 +1,9 @@
 #include "toolkit/TForm.h"
 
 #include "toolkit/DesignProperties.h"
+#include "toolkit/InstalledFamily.h"
 #include "toolkit/WindowPlacement.h"
 
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -39,12 +39,12 @@ void TForm::setFontHeight(int pixels)
 // installed ("MS Sans Serif", shown by a substitute) is looked for anew at
 // every size and script that a control asks for, each time through the
 // whole list of fallbacks that fontconfig sorts for it, before Qt takes the
-// family that shows it. Once the font is complete, the family that shows it
-// is looked up once and named instead, and the controls, which take the
-// form's font, ask for it directly.
+// family that shows it. Once the font is complete, the installed family that
+// shows it is named instead, and the controls, which take the form's font,
+// ask for it directly.
 void TForm::UseInstalledFamily()
 {
-    const QString installed = QFontInfo(font()).family();
+    const QString installed = InstalledFamily(font());
     if (installed.isEmpty() || font().families() == QStringList{installed})
         return;
     QFont named = font();

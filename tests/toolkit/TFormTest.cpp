@@ -11,11 +11,11 @@
 namespace {
 
 // A form as its design builds it: the font's family, then its height.
-std::unique_ptr<TForm> DesignedForm()
+std::unique_ptr<TForm> DesignedForm(const QString &family = QStringLiteral("MS Sans Serif"))
 {
     auto form = std::make_unique<TForm>();
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    font.setFamilies({family});
     form->setFont(font);
     form->setFontHeight(16);
     return form;
@@ -31,6 +31,54 @@ TEST(TForm, NamesTheInstalledFamilyThatShowsTheDesignFont)
     const QFontInfo shown(control->font());
     EXPECT_EQ(shown.family(), QStringLiteral("NanumGothic"));
     EXPECT_EQ(shown.pixelSize(), 16);
+}
+
+// Which family the form names, by what is installed under the design's
+// family and its substitutes. Each case's family is its own, so that the
+// substitutions it adds to the process change no other case. NanumGothic and
+// DejaVu Sans are installed wherever the tests run (fonts-nanum is a test
+// dependency, DejaVu comes with fontconfig); the families named "Morobin..."
+// are installed nowhere.
+TEST(TForm, NamesTheFirstInstalledOfTheFamilyAndItsSubstitutes)
+{
+    struct Case {
+        const char *name;
+        QString family;
+        QStringList substitutes;
+        // Empty where nothing is installed under any of the names: then Qt's
+        // own fallback, whatever the machine's fonts make it.
+        QString named;
+    };
+    const QString nanum = QStringLiteral("NanumGothic");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    const Case cases[] = {
+        {"the family itself, before its substitutes", nanum, {dejaVu}, nanum},
+        {"the first substitute that is installed",
+         QStringLiteral("Morobin Design Family"),
+         {QStringLiteral("Morobin First Substitute"), dejaVu, nanum},
+         dejaVu},
+        {"none installed: what Qt falls back on",
+         QStringLiteral("Morobin Uninstalled Family"),
+         {QStringLiteral("Morobin Uninstalled Substitute")},
+         QString()},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        QFont::insertSubstitutions(test.family, test.substitutes);
+        const auto form = DesignedForm(test.family);
+        ASSERT_EQ(form->font().families().size(), 1);
+        const QString named = form->font().families().front();
+        if (!test.named.isEmpty()) {
+            EXPECT_EQ(named, test.named);
+        }
+        EXPECT_FALSE(named.startsWith(QStringLiteral("Morobin"))) << named.toStdString();
+
+        // What a control shows is the family the form names, at its height.
+        const auto *control = new QLabel(QStringLiteral("수입 0원"), form.get());
+        const QFontInfo shown(control->font());
+        EXPECT_EQ(shown.family(), named);
+        EXPECT_EQ(shown.pixelSize(), 16);
+    }
 }
 
 // A widget changes no setting of the whole process: the application's font

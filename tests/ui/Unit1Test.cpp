@@ -2,15 +2,19 @@
 #include "WaitUntil.h"
 #include "WindowDesign.h"
 
+#include "app/DesignFont.h"
 #include "shop/Catalogue.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -81,6 +85,33 @@ TEST_F(Unit1Test, KoreanTextsUseTheSubstitutedFontAtTheDesignedHeights)
     }
 }
 
+// The game builds its form while the design's font is the application's
+// (app/DesignFont): that font must be the one the form takes from its
+// design, or the memos' first, empty layouts would load a font that nothing
+// shows. Built so, the memos' texts are laid out in the font they show, and
+// the application's font, which the reports are drawn in, is its own again.
+TEST_F(Unit1Test, IsBuiltInTheFontItShowsAndLeavesTheApplicationsFontAlone)
+{
+    const QFont design = DesignFont();
+    EXPECT_EQ(form->font().families(), design.families());
+    EXPECT_EQ(form->font().pixelSize(), design.pixelSize());
+
+    const QFont own = QApplication::font();
+    std::unique_ptr<TForm1> built;
+    {
+        const DesignFontAsApplicationFont whileItIsBuilt;
+        built = std::make_unique<TForm1>();
+    }
+    EXPECT_EQ(QApplication::font(), own);
+    for (const TMemo *memo : {built->Memo1, built->Memo2}) {
+        const QFontInfo laidOut(memo->document()->defaultFont());
+        EXPECT_EQ(laidOut.family(), QStringLiteral("NanumGothic"))
+            << memo->objectName().toStdString();
+        EXPECT_EQ(laidOut.pixelSize(), 16) << memo->objectName().toStdString();
+        EXPECT_EQ(memo->font(), form->Memo1->font()) << memo->objectName().toStdString();
+    }
+}
+
 TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
 {
     // A form of its own, whose timer cannot have ticked before the checks of
@@ -126,9 +157,12 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
     // The n-th tick falls due n seconds after the timer was armed. A loaded
     // machine may bring it late, and then the next one sooner after it, but
-    // never before its time; Qt's coarse timers may come up to 5 % early.
+    // never before its time; Qt's coarse timers may come up to 5 % early,
+    // counted from a start that Qt keeps in whole milliseconds, so up to one
+    // more millisecond (a form built in under one, as this second one is).
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed, std::chrono::milliseconds(950) * (tick + 1))
+        EXPECT_GE(visits.ticks[tick] - armed,
+                  std::chrono::milliseconds(950) * (tick + 1) - std::chrono::milliseconds(1))
             << "tick " << tick + 1;
 }
 
