@@ -9,6 +9,9 @@
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the cases, as ctest's discovery does, needs no application.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application;
