@@ -2,6 +2,7 @@
 
 #include "runtime/LineBreaks.h"
 #include "toolkit/InsertionRoom.h"
+#include "toolkit/LongWordLayout.h"
 
 #include <QRegion>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -104,6 +106,9 @@ private:
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    auto *text = new QTextDocument(this);
+    text->setDocumentLayout(new LongWordLayout(text));
+    setDocument(text);
     setVerticalScrollBar(new SliderRepaintingScrollBar(Qt::Vertical, this));
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -136,6 +141,13 @@ void TMemo::AppendLine(const QString &line)
 
     const QString shown = OneLine(line);
     const QString added = atLineStart ? shown + QLatin1Char('\n') : QLatin1Char('\n') + shown;
+    // Qt's text layout writes through the null of an allocation that
+    // failed: a line too long for the memory left is refused here, in our
+    // frame, before the document takes any of it. The line is a block of
+    // its own, laid out alone; the text before it is neither copied nor
+    // laid out again.
+    if (!HasRoomForText(added.size()))
+        throw std::bad_alloc();
 
     QTextCursor end(text);
     end.movePosition(QTextCursor::End);

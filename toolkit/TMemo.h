@@ -3,8 +3,10 @@
 #include <QPlainTextEdit>
 
 // A multi-line text box the player may edit freely, which wraps at its width
-// and leaves Tab to move the focus. The program adds to it one whole line at
-// a time, at the end, and never reads it back.
+// (at word boundaries, and a word longer than a row anywhere, in time that
+// grows with its length: LongWordLayout) and leaves Tab to move the focus.
+// The program adds to it one whole line at a time, at the end, and never
+// reads it back.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -15,7 +17,8 @@ public:
     // leaves the caret at the end and scrolls the end into view; a line
     // break inside the text shows as a blank, so the text is one line. It
     // costs the same however long the memo is: nothing but its end is
-    // looked at.
+    // looked at. A line that the memory left cannot hold is refused with
+    // std::bad_alloc before anything changes.
     void AppendLine(const QString &line);
 
 protected:
