@@ -53,6 +53,7 @@ void TEdit::ShowTheCaret()
 // an edit of a long text moves anyway.
 bool TEdit::event(QEvent *event)
 {
+    const std::optional<QClipboard::Mode> pasted = PastedClipboard(*event);
     const QString before = text();
     const int cursor = cursorPosition();
     const int selectionStart = this->selectionStart();
@@ -60,7 +61,15 @@ bool TEdit::event(QEvent *event)
     if (RefusedForWantOfRoom(*event, before.size() - selectionLength))
         return true;
     try {
-        return QLineEdit::event(event);
+        if (!pasted || isReadOnly())
+            return QLineEdit::event(event);
+        // The middle button lets the selection go, and pastes at the caret
+        // that its press put where it was clicked.
+        if (event->type() == QEvent::MouseButtonRelease)
+            deselect();
+        Paste(*pasted);
+        event->accept();
+        return true;
     } catch (...) {
         if (text() != before)
             setText(before);
@@ -73,6 +82,21 @@ bool TEdit::event(QEvent *event)
         ReportUndoneEvent(std::current_exception(), UndoneBy(*event));
         return true;
     }
+}
+
+// QLineEdit's paste, but for its read of the clipboard, which is made once,
+// for the check of room and the insertion both: QLineEdit would read it
+// again, waiting for the clipboard's owner again, a silent one included.
+// An insertion is an undo step of its own where it replaces a selection;
+// at the bare caret it joins the letters typed just before it, which
+// QLineEdit keeps apart by means of its own.
+void TEdit::Paste(QClipboard::Mode mode)
+{
+    const std::optional<QString> pasted = PastedText(mode, text().size() - selectionLength());
+    if (pasted && (!pasted->isEmpty() || hasSelectedText()))
+        insert(*pasted);
+    // QLineEdit shows its caret after any key or click it takes.
+    ShowTheCaret();
 }
 
 // The editing object's blink asks for the caret's place in the whole

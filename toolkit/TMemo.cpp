@@ -4,6 +4,7 @@
 #include "toolkit/InsertionRoom.h"
 #include "toolkit/LongWordLayout.h"
 
+#include <QMimeData>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -122,6 +123,17 @@ bool TMemo::event(QEvent *event)
 bool TMemo::viewportEvent(QEvent *event)
 {
     return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    const std::optional<QString> pasted = PastedText(*source, KeptLength());
+    // Where there was no text, Qt's memo inserts nothing.
+    if (pasted && !pasted->isEmpty()) {
+        QMimeData read;
+        read.setText(*pasted);
+        QPlainTextEdit::insertFromMimeData(&read);
+    }
 }
 
 // What stays of the text when an insertion replaces the selection.

@@ -24,9 +24,14 @@ public:
 protected:
     // A paste, drop or input that memory cannot hold is refused before the
     // edit starts, and reported: keys and input come to the memo, the mouse
-    // and drops to its viewport.
+    // and drops to its viewport; a paste is checked once its text is read.
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    // A paste, of the clipboard or of the primary selection, and a drop hand
+    // the memo the data to insert; a paste's text is read from the
+    // clipboard's owner here once, for the check of room and the insertion
+    // both, where Qt would read it twice.
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     qsizetype KeptLength() const;

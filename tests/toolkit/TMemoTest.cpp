@@ -2,6 +2,8 @@
 
 #include "toolkit/LongWordLayout.h"
 
+#include "CountedClipboard.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QScreen>
@@ -299,6 +301,32 @@ TEST(TMemoWrap, AnAppendedLongWordBreaksAnywhereAtTheMemosWidth)
         EXPECT_EQ(starts[row] - starts[row - 1], starts[1]) << "row " << row;
     EXPECT_LE(line.layout()->lineAt(0).naturalTextWidth(), memo.viewport()->width());
     EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect().center()));
+}
+
+// A paste reads the clipboard's text as often as QPlainTextEdit's does, to
+// check its room and insert it alike.
+TEST(TMemo, APasteReadsTheClipboardAsOftenAsQPlainTextEdit)
+{
+    QPlainTextEdit reference;
+    TMemo memo;
+    int reads[2] = {};
+    QString texts[2];
+    int edit = 0;
+    for (QPlainTextEdit *pasting : {&reference, static_cast<QPlainTextEdit *>(&memo)}) {
+        pasting->setPlainText(QStringLiteral("나:가게 오픈합니다!\n"));
+        pasting->show();
+        pasting->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pasting));
+        pasting->moveCursor(QTextCursor::End);
+        const CountedText &offered =
+            CountedText::Offer(QStringLiteral("[PASTE]"), QClipboard::Clipboard);
+        QTest::keyClick(pasting, Qt::Key_V, Qt::ControlModifier);
+        reads[edit] = offered.Reads();
+        texts[edit++] = pasting->toPlainText();
+    }
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_GT(reads[0], 0);
+    EXPECT_EQ(reads[1], reads[0]) << "QPlainTextEdit read the clipboard " << reads[0] << " times";
 }
 
 } // namespace
