@@ -1,6 +1,7 @@
 #include "app/RepeatFolding.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -14,6 +15,13 @@ std::string Kept(const char *text)
 const char *Given(const std::string &text)
 {
     return text.empty() ? nullptr : text.c_str();
+}
+
+QString Shape(const QString &message)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    QString shape = message;
+    return shape.replace(quoted, QStringLiteral("\"…\""));
 }
 
 } // namespace
@@ -33,7 +41,8 @@ bool RepeatFolding::SameAsRun(QtMsgType type, const QMessageLogContext &context,
 {
     return run_ && run_->type == type && run_->category == Kept(context.category) &&
            run_->file == Kept(context.file) && run_->line == context.line &&
-           run_->function == Kept(context.function) && run_->message == message;
+           run_->function == Kept(context.function) &&
+           (run_->message == message || run_->shape == Shape(message));
 }
 
 void RepeatFolding::Pass(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -41,6 +50,7 @@ void RepeatFolding::Pass(QtMsgType type, const QMessageLogContext &context, cons
     const auto now = clock_();
     if (SameAsRun(type, context, message) && now - run_->lastCame <= FoldWithin) {
         run_->lastCame = now;
+        run_->varied = run_->varied || run_->message != message;
         ++run_->held;
         if (now - run_->lastWritten >= CountEvery)
             Flush();
@@ -53,6 +63,8 @@ void RepeatFolding::Pass(QtMsgType type, const QMessageLogContext &context, cons
                Kept(context.category),
                context.line,
                message,
+               Shape(message),
+               false,
                now,
                now,
                0};
@@ -66,7 +78,9 @@ void RepeatFolding::Flush()
     const QMessageLogContext context(Given(run_->file), run_->line, Given(run_->function),
                                      Given(run_->category));
     sink_(run_->type, context,
-          run_->message + QStringLiteral(" … repeated ") + RepeatedTimes(run_->held));
+          (run_->varied ? run_->shape : run_->message) + QStringLiteral(" … repeated ") +
+              RepeatedTimes(run_->held));
     run_->held = 0;
+    run_->varied = false;
     run_->lastWritten = clock_();
 }

@@ -14,9 +14,11 @@
 // reader that misses an answer makes Qt say so at every key.
 //
 // A message is passed on when it first comes. The same message again (of
-// the same kind and category, with the same text) within FoldWithin of its
-// last coming is held back and counted. The count is passed on, as
-// "MESSAGE … repeated 1,939 times", before the next message that differs,
+// the same kind and category, with the same text but for what it quotes in
+// double quotes: Qt names each font it tries in turn for a script that none
+// can show) within FoldWithin of its last coming is held back and counted.
+// The count is passed on, as "MESSAGE … repeated 1,939 times" (with "…" for
+// each quoted part that varied), before the next message that differs,
 // before the same message once it has paused for longer than FoldWithin,
 // at the first repeat that comes CountEvery after the last line of the
 // run, so that a steady flood still shows once a minute, and at Flush.
@@ -47,6 +49,9 @@ private:
         std::string category;
         int line;
         QString message;
+        // The message with its quoted parts left out, which its repeats share.
+        QString shape;
+        bool varied;
         std::chrono::steady_clock::time_point lastCame;
         std::chrono::steady_clock::time_point lastWritten;
         long long held;
