@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalTest,
 // process with a core for whoever asked for one.
 TEST_F(SessionTest, AHangUpIgnoredAtStartStaysIgnored)
 {
-    const std::optional<X11Window> window =
-        StartGame({}, {}, ChildProcess::Start{.ignoredSignals = {SIGHUP}});
+    const std::optional<X11Window> window = StartGame(
+        {}, {},
+        ChildProcess::Start{.passedFd = -1, .outputsClosed = false, .ignoredSignals = {SIGHUP}});
     ASSERT_TRUE(window);
     const pid_t game = Game().Pid();
     const unsigned long long ignored = SignalMask(game, "SigIgn");
@@ -128,8 +129,9 @@ TEST_F(SessionTest, AHangUpIgnoredAtStartStaysIgnored)
 // connection that would otherwise take descriptor 2, and the game plays.
 TEST_F(SessionTest, PlaysAndClosesWithItsStandardStreamsClosed)
 {
-    const std::optional<X11Window> window = StartGame(
-        {}, {"XDG_RUNTIME_DIR="}, ChildProcess::Start{.outputsClosed = true, .ignoredSignals = {}});
+    const std::optional<X11Window> window =
+        StartGame({}, {"XDG_RUNTIME_DIR="},
+                  ChildProcess::Start{.passedFd = -1, .outputsClosed = true, .ignoredSignals = {}});
     ASSERT_TRUE(window);
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
         EXPECT_EQ(OpenedAs(Game().Pid(), fd), "/dev/null") << "descriptor " << fd;
