@@ -1,9 +1,11 @@
 #include "app/DisplayCheck.h"
-#include "app/DisplayLoss.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
 #include "app/ProcessSettings.h"
+#include "app/QtMessages.h"
 #include "app/RunApplication.h"
+#include "app/SessionSignals.h"
+#include "app/StandardStreams.h"
 #include "ui/Unit1.h"
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 int main()
 {
+    OpenClosedStandardStreams();
     auto display = std::make_unique<DisplayCheck>();
     if (!display->CanOpenDisplay()) {
         std::fputs(display->Message(), stderr);
@@ -19,12 +22,14 @@ int main()
     TApplication application;
     // Qt's own connection is open now.
     display.reset();
-    SayWhenTheDisplayGoes();
+    HandleQtMessages();
+    CloseOnSessionSignals();
     MakeProcessSettings();
     KeepPaintingToOneThread();
     WarnWithoutKoreanFont();
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();
+    FlushQtMessages();
     return status;
 }

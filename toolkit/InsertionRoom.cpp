@@ -26,25 +26,64 @@ namespace {
 // of refusing.
 constexpr std::size_t BytesPerCharacter = 64;
 
-qsizetype ClipboardLength(QClipboard::Mode mode)
+// What a paste that was not done says to the player.
+constexpr const char *PasteWork = "붙여넣기를";
+
+template <typename Read>
+std::optional<QString> CheckedPaste(Read read, qsizetype keptLength) noexcept
 {
-    return QGuiApplication::clipboard()->text(mode).size();
+    std::exception_ptr refusal;
+    try {
+        QString text = read();
+        if (HasRoomForText(keptLength + text.size()))
+            return text;
+        refusal = std::make_exception_ptr(std::bad_alloc());
+    } catch (...) {
+        // The text did not fit in memory itself.
+        refusal = std::current_exception();
+    }
+    ReportUndoneEvent(std::move(refusal), PasteWork);
+    return std::nullopt;
 }
 
 } // namespace
 
-qsizetype InsertedLength(const QEvent &event)
+std::optional<QClipboard::Mode> PastedClipboard(const QEvent &event)
 {
     switch (event.type()) {
-    case QEvent::KeyPress:
-        if (static_cast<const QKeyEvent &>(event).matches(QKeySequence::Paste))
-            return ClipboardLength(QClipboard::Clipboard);
-        return 0;
+    case QEvent::KeyPress: {
+        const auto &key = static_cast<const QKeyEvent &>(event);
+        if (!key.matches(QKeySequence::Paste))
+            return std::nullopt;
+        // Qt's X11 keys paste the primary selection with Ctrl+Shift+Insert.
+        if (key.key() == Qt::Key_Insert &&
+            key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+            return QClipboard::Selection;
+        return QClipboard::Clipboard;
+    }
     case QEvent::MouseButtonRelease:
         if (static_cast<const QMouseEvent &>(event).button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection())
-            return ClipboardLength(QClipboard::Selection);
-        return 0;
+            return QClipboard::Selection;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> PastedText(QClipboard::Mode mode, qsizetype keptLength) noexcept
+{
+    return CheckedPaste([mode] { return QGuiApplication::clipboard()->text(mode); }, keptLength);
+}
+
+std::optional<QString> PastedText(const QMimeData &source, qsizetype keptLength) noexcept
+{
+    return CheckedPaste([&source] { return source.text(); }, keptLength);
+}
+
+qsizetype InsertedLength(const QEvent &event)
+{
+    switch (event.type()) {
     case QEvent::Drop: {
         const QMimeData *data = static_cast<const QDropEvent &>(event).mimeData();
         return data != nullptr && data->hasText() ? data->text().size() : 0;

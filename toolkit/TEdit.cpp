@@ -58,6 +58,7 @@ bool TEdit::event(QEvent *event)
 {
     if (IsEchoOfTheCommit(*event))
         return true;
+    const std::optional<QClipboard::Mode> pasted = PastedClipboard(*event);
     const QString before = text();
     const int cursor = cursorPosition();
     const int selectionStart = this->selectionStart();
@@ -65,10 +66,19 @@ bool TEdit::event(QEvent *event)
     if (RefusedForWantOfRoom(*event, before.size() - selectionLength))
         return true;
     try {
-        const bool handled = QLineEdit::event(event);
-        if (event->type() == QEvent::InputMethod)
-            KeepTheComposition(static_cast<const QInputMethodEvent &>(*event));
-        return handled;
+        if (!pasted || isReadOnly()) {
+            const bool handled = QLineEdit::event(event);
+            if (event->type() == QEvent::InputMethod)
+                KeepTheComposition(static_cast<const QInputMethodEvent &>(*event));
+            return handled;
+        }
+        // The middle button lets the selection go, and pastes at the caret
+        // that its press put where it was clicked.
+        if (event->type() == QEvent::MouseButtonRelease)
+            deselect();
+        Paste(*pasted);
+        event->accept();
+        return true;
     } catch (...) {
         if (text() != before)
             setText(before);
@@ -142,6 +152,21 @@ void TEdit::KeepTheComposition(const QInputMethodEvent &input)
         if (attribute.type == QInputMethodEvent::Cursor)
             composing_.caret = attribute.start;
     }
+}
+
+// QLineEdit's paste, but for its read of the clipboard, which is made once,
+// for the check of room and the insertion both: QLineEdit would read it
+// again, waiting for the clipboard's owner again, a silent one included.
+// An insertion is an undo step of its own where it replaces a selection;
+// at the bare caret it joins the letters typed just before it, which
+// QLineEdit keeps apart by means of its own.
+void TEdit::Paste(QClipboard::Mode mode)
+{
+    const std::optional<QString> pasted = PastedText(mode, text().size() - selectionLength());
+    if (pasted && (!pasted->isEmpty() || hasSelectedText()))
+        insert(*pasted);
+    // QLineEdit shows its caret after any key or click it takes.
+    ShowTheCaret();
 }
 
 // The editing object's blink asks for the caret's place in the whole

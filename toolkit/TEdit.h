@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 
@@ -16,9 +17,9 @@ class QInputMethodEvent;
 // a click in such a field costs what QLineEdit takes to lay out and draw
 // its text again.
 //
-// A paste, drop or input that memory cannot hold is refused before the edit
-// starts, and reported; an edit that fails part way all the same leaves the
-// field's text, caret and selection as they were before it.
+// A paste reads the clipboard once. A paste, drop or input that memory
+// cannot hold is refused before the edit starts, and reported; an edit that fails part way all the
+// same leaves the field's text, caret and selection as they were before it.
 //
 // A screen reader reads it through LineEditAccessible, which the toolkit's
 // accessibility factory makes for it.
@@ -59,6 +60,7 @@ protected:
 private:
     bool HoldsTheBlink() const { return text().size() > SteadyCaretLength; }
     bool IsEchoOfTheCommit(const QEvent &event);
+    void Paste(QClipboard::Mode mode);
     void TextChanged();
     void ShowTheCaret();
     void KeepTheComposition(const QInputMethodEvent &input);

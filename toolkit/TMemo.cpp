@@ -2,7 +2,9 @@
 
 #include "runtime/LineBreaks.h"
 #include "toolkit/InsertionRoom.h"
+#include "toolkit/LongWordLayout.h"
 
+#include <QMimeData>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -11,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -104,6 +107,9 @@ private:
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    auto *text = new QTextDocument(this);
+    text->setDocumentLayout(new LongWordLayout(text));
+    setDocument(text);
     setVerticalScrollBar(new SliderRepaintingScrollBar(Qt::Vertical, this));
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -117,6 +123,17 @@ bool TMemo::event(QEvent *event)
 bool TMemo::viewportEvent(QEvent *event)
 {
     return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    const std::optional<QString> pasted = PastedText(*source, KeptLength());
+    // Where there was no text, Qt's memo inserts nothing.
+    if (pasted && !pasted->isEmpty()) {
+        QMimeData read;
+        read.setText(*pasted);
+        QPlainTextEdit::insertFromMimeData(&read);
+    }
 }
 
 // What stays of the text when an insertion replaces the selection.
@@ -136,6 +153,13 @@ void TMemo::AppendLine(const QString &line)
 
     const QString shown = OneLine(line);
     const QString added = atLineStart ? shown + QLatin1Char('\n') : QLatin1Char('\n') + shown;
+    // Qt's text layout writes through the null of an allocation that
+    // failed: a line too long for the memory left is refused here, in our
+    // frame, before the document takes any of it. The line is a block of
+    // its own, laid out alone; the text before it is neither copied nor
+    // laid out again.
+    if (!HasRoomForText(added.size()))
+        throw std::bad_alloc();
 
     QTextCursor end(text);
     end.movePosition(QTextCursor::End);

@@ -3,10 +3,11 @@
 #include <QPlainTextEdit>
 
 // A multi-line text box the player may edit freely, which wraps at its width
-// and leaves Tab to move the focus. The program adds to it one whole line at
-// a time, at the end, and never reads it back. A screen reader reads it
-// through MemoAccessible, which the toolkit's accessibility factory makes
-// for it.
+// (at word boundaries, and a word longer than a row anywhere, in time that
+// grows with its length: LongWordLayout) and leaves Tab to move the focus.
+// The program adds to it one whole line at a time, at the end, and never
+// reads it back. A screen reader reads it through MemoAccessible, which the
+// toolkit's accessibility factory makes for it.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -17,7 +18,8 @@ public:
     // leaves the caret at the end and scrolls the end into view; a line
     // break inside the text shows as a blank, so the text is one line. It
     // costs the same however long the memo is: nothing but its end is
-    // looked at.
+    // looked at. A line that the memory left cannot hold is refused with
+    // std::bad_alloc before anything changes.
     void AppendLine(const QString &line);
 
     // Where the block lies in the viewport, laid out. QPlainTextEdit
@@ -28,9 +30,14 @@ public:
 protected:
     // A paste, drop or input that memory cannot hold is refused before the
     // edit starts, and reported: keys and input come to the memo, the mouse
-    // and drops to its viewport.
+    // and drops to its viewport; a paste is checked once its text is read.
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    // A paste, of the clipboard or of the primary selection, and a drop hand
+    // the memo the data to insert; a paste's text is read from the
+    // clipboard's owner here once, for the check of room and the insertion
+    // both, where Qt would read it twice.
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     qsizetype KeptLength() const;

@@ -247,6 +247,8 @@ TEST_P(SpeechInput, IsSpokenAsOneLineAndTheWindowKeepsUp)
 
 // 16 characters, 6,250 times.
 const std::string LongSpeech = Repeated("가나다라마바사 abc 123 ", 6'250);
+// A word with no place to break, which the log wraps at its width.
+const std::string MebibyteOfDigits(1 << 20, '7');
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpeechInput,
                          testing::Values(SpeechCase{"Korean", "안녕하세요, 손님! 책이 싸요",
@@ -254,9 +256,51 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpeechInput,
                                          SpeechCase{"HundredThousandCharactersPasted", LongSpeech,
                                                     Entry::Pasted, LongSpeech},
                                          SpeechCase{"PastedLines", "첫째 줄\n둘째 줄",
-                                                    Entry::Pasted, "첫째 줄 둘째 줄"}),
+                                                    Entry::Pasted, "첫째 줄 둘째 줄"},
+                                         SpeechCase{"MebibyteOfDigitsPasted", MebibyteOfDigits,
+                                                    Entry::Pasted, MebibyteOfDigits}),
                          [](const testing::TestParamInfo<SpeechCase> &speech) {
                              return std::string(speech.param.name);
                          });
+
+// The same word pasted into the log itself, over its lines: the log shows
+// it, and the game still answers the player and a close.
+TEST_F(BadInputTest, AWordOfAMebibyteInTheLogLeavesTheGameAnswering)
+{
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    Player player(Server(), *window);
+
+    Enter(player, conversationLog, MebibyteOfDigits, Entry::Pasted);
+
+    ExpectFieldToHold(player, conversationLog, MebibyteOfDigits);
+    ExpectAClickToLand(player);
+    ExpectACleanExit(*window);
+}
+
+// A letter of a script that the installed fonts lack the tables for makes
+// Qt warn once for every glyph asked of the font (Noto Sans Thaana on
+// Debian 13): the game's journal keeps one line and a count of them.
+TEST_F(BadInputTest, AThaanaLetterSaidPrintsAFewLinesAtMost)
+{
+    const std::optional<X11Window> window = StartGame();
+    ASSERT_TRUE(window);
+    Player player(Server(), *window);
+
+    Enter(player, speechField, "\u0780", Entry::Typed);
+    player.Click(speakButton.x, speakButton.y);
+    EXPECT_NE(player
+                  .CopyAllWhen(conversationLog.x, conversationLog.y,
+                               [](const std::string &log) {
+                                   return log.find("나:\u0780\n") != std::string::npos;
+                               })
+                  .find("나:\u0780\n"),
+              std::string::npos)
+        << "the remark never came";
+    ExpectACleanExit(*window);
+
+    const std::string errors = Game().Errors();
+    EXPECT_LE(Occurrences(errors, "\n"), 4u) << errors.substr(0, 2000);
+}
 
 } // namespace

@@ -52,9 +52,22 @@ struct ChildFds {
     int execError;
 };
 
+constexpr int SessionSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+// Whether the signal is among those ignored; a plain loop, as the forked
+// child may call nothing that allocates.
+bool Ignored(const std::vector<int> &ignored, int signalNumber)
+{
+    for (const int each : ignored) {
+        if (each == signalNumber)
+            return true;
+    }
+    return false;
+}
+
 // Runs in the forked child, where only async-signal-safe calls are allowed.
 [[noreturn]] void ExecChild(char *const argv[], char *const envp[], const ChildFds &fds,
-                            pid_t parent)
+                            const ChildProcess::Start &start, pid_t parent)
 {
     // A test runner that crashes or is killed takes its X server and game
     // with it, instead of leaving them to pile up.
@@ -67,6 +80,16 @@ struct ChildFds {
     if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(fds.output, STDOUT_FILENO) < 0 ||
         dup2(fds.errors, STDERR_FILENO) < 0)
         _exit(127);
+    if (start.outputsClosed) {
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+    }
+    for (const int signalNumber : SessionSignals) {
+        struct sigaction action {};
+        action.sa_handler = Ignored(start.ignoredSignals, signalNumber) ? SIG_IGN : SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        sigaction(signalNumber, &action, nullptr);
+    }
     execvpe(argv[0], argv, envp);
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(fds.execError, &error, sizeof error);
@@ -83,7 +106,7 @@ std::string DescribeEnding(int waitStatus)
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string> &command,
-                           const std::vector<std::string> &environment, int passedFd)
+                           const std::vector<std::string> &environment, const Start &start)
 {
     if (command.empty())
         throw std::invalid_argument("ChildProcess needs a program to start");
@@ -102,7 +125,8 @@ ChildProcess::ChildProcess(const std::vector<std::string> &command,
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0)
-        ExecChild(argv.data(), envp.data(), {passedFd, outputFd_, errorsFd_, errorPipe[1]}, parent);
+        ExecChild(argv.data(), envp.data(), {start.passedFd, outputFd_, errorsFd_, errorPipe[1]},
+                  start, parent);
     const int forkError = errno;
     close(errorPipe[1]);
     if (pid_ < 0) {

@@ -13,11 +13,28 @@
 // it when the program fails.
 class ChildProcess {
 public:
+    // How the program is started, besides its command and environment, as
+    // a session may start it. The signals that a session sends to end a
+    // program (SIGHUP, SIGINT, SIGQUIT, SIGTERM) come to it with their
+    // default action, whatever the test process does with them, but for
+    // those ignored here, as nohup ignores SIGHUP.
+    struct Start {
+        // The descriptor, when given, stays open in the program under the
+        // same number.
+        int passedFd = -1;
+        // Standard output and error closed rather than kept.
+        bool outputsClosed = false;
+        std::vector<int> ignoredSignals;
+    };
+
     // Starts command[0] (looked up in PATH when it has no slash) with the
-    // given arguments and environment. The descriptor passedFd, when given,
-    // stays open in the program under the same number.
+    // given arguments and environment.
     ChildProcess(const std::vector<std::string> &command,
-                 const std::vector<std::string> &environment, int passedFd = -1);
+                 const std::vector<std::string> &environment, const Start &start);
+    ChildProcess(const std::vector<std::string> &command,
+                 const std::vector<std::string> &environment, int passedFd = -1)
+        : ChildProcess(command, environment, Start{passedFd, false, {}})
+    {}
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
     ~ChildProcess();

@@ -43,7 +43,8 @@ void GameOnXvfb::SetUp()
 }
 
 std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &arguments,
-                                               const std::vector<std::string> &variables)
+                                               const std::vector<std::string> &variables,
+                                               const ChildProcess::Start &start)
 {
     std::vector<std::string> command{MOROBIN_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -51,7 +52,7 @@ std::optional<X11Window> GameOnXvfb::StartGame(const std::vector<std::string> &a
     if (!display_.scaleFactor.empty())
         gameVariables.push_back("QT_SCALE_FACTOR=" + display_.scaleFactor);
     game_ = std::make_unique<ChildProcess>(
-        command, WithVariables(server_->ClientEnvironment(), gameVariables));
+        command, WithVariables(server_->ClientEnvironment(), gameVariables), start);
 
     std::optional<X11Window> window;
     std::optional<std::string> ending;

@@ -46,11 +46,12 @@ protected:
     void TearDown() override;
 
     // Starts the game with these command-line arguments, and these
-    // environment variables besides the server's, and returns its main
-    // window once it is mapped. Fails the test, and returns nothing, when the
-    // game ends first or no window comes in time.
+    // environment variables besides the server's, started as given, and
+    // returns its main window once it is mapped. Fails the test, and returns
+    // nothing, when the game ends first or no window comes in time.
     std::optional<X11Window> StartGame(const std::vector<std::string> &arguments = {},
-                                       const std::vector<std::string> &variables = {});
+                                       const std::vector<std::string> &variables = {},
+                                       const ChildProcess::Start &start = {});
 
     // Polls the window's image until the check passes (it returns true) or
     // the time is up; returns the last image, for the test's own assertions.

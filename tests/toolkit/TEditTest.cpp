@@ -1,5 +1,6 @@
 #include "toolkit/TEdit.h"
 
+#include "CountedClipboard.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
@@ -341,6 +342,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, TEditAsQLineEdit,
 // The old field took over at 1,024 characters, and a few letters typed
 // across that length made its line jump; the caret's blink stops at
 // SteadyCaretLength.
+// A paste reads the clipboard's text as often as QLineEdit's does, to check
+// its room and insert it alike: each read waits for the clipboard's owner,
+// and moves the whole text. The middle button pastes the primary selection
+// where there is one (on X11).
+TEST_F(TEditTest, APasteReadsTheClipboardAsOftenAsQLineEdit)
+{
+    struct Paste {
+        const char *name;
+        QClipboard::Mode mode;
+        std::function<void(QLineEdit &)> paste;
+    };
+    const Paste pastes[] = {
+        {"Keys", QClipboard::Clipboard,
+         [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"MiddleButton", QClipboard::Selection,
+         [](QLineEdit &edit) {
+             QTest::mouseClick(&edit, Qt::MiddleButton, {}, {60, 14});
+         }},
+    };
+    for (const Paste &paste : pastes) {
+        SCOPED_TRACE(paste.name);
+        if (paste.mode == QClipboard::Selection &&
+            !QGuiApplication::clipboard()->supportsSelection())
+            continue;
+        int reads[2] = {};
+        QString texts[2];
+        int edit = 0;
+        for (QLineEdit *pasting : {reference, static_cast<QLineEdit *>(field)}) {
+            Focus(*pasting);
+            pasting->setText(QStringLiteral("말0001 "));
+            const CountedText &offered = CountedText::Offer(QStringLiteral("[PASTE]"), paste.mode);
+            paste.paste(*pasting);
+            reads[edit] = offered.Reads();
+            texts[edit++] = pasting->text();
+        }
+        EXPECT_EQ(texts[1], texts[0]);
+        EXPECT_GT(reads[0], 0);
+        EXPECT_EQ(reads[1], reads[0]) << "QLineEdit read the clipboard " << reads[0] << " times";
+    }
+}
+
 TEST_F(TEditTest, TypingAcrossALengthKeepsTheLineInPlace)
 {
     for (const int length : {1000, static_cast<int>(TEdit::SteadyCaretLength) - 15}) {

@@ -1,12 +1,20 @@
 #include "toolkit/TMemo.h"
 
+#include "toolkit/LongWordLayout.h"
+
+#include "CountedClipboard.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -192,6 +200,133 @@ TEST(TMemo, TabMovesTheFocusOn)
 
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(memo->toPlainText(), QString());
+}
+
+// Where each row of a line starts, as its memo wrapped it.
+std::vector<int> RowStarts(const QPlainTextEdit &memo, int lineNumber)
+{
+    const QTextBlock line = memo.document()->findBlockByNumber(lineNumber);
+    memo.document()->documentLayout()->blockBoundingRect(line);
+    std::vector<int> starts;
+    for (int row = 0; row < line.layout()->lineCount(); ++row)
+        starts.push_back(line.layout()->lineAt(row).textStart());
+    return starts;
+}
+
+// A memo as the log stands in the design, with its text, shown.
+void ShowAsTheLog(QPlainTextEdit &memo, const QString &text)
+{
+    memo.resize(217, 300);
+    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo.setPlainText(text);
+    memo.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&memo));
+}
+
+const QString Digits(LongWordLayout::LongestWrappedWord + 4'000, QLatin1Char('7'));
+const QString Words =
+    QStringLiteral("나:저기요, 리락쿠마문구세트를 사고 싶은데 얼마인지 알려 주실래요? ")
+        .repeated(40);
+
+// Lines of ordinary words, and a word as long as the memo wraps at word
+// boundaries, are Qt's, row for row and pixel for pixel; only a word longer
+// than that is broken anywhere, in its own line alone.
+TEST(TMemoWrap, OrdinaryLinesWrapAsQtsAndALongWordBreaksAnywhere)
+{
+    const QString longestWrapped(LongWordLayout::LongestWrappedWord - 1, QLatin1Char('5'));
+    const QString text =
+        QStringList{Words, longestWrapped, QStringLiteral("word ") + Digits + QStringLiteral(" 끝"),
+                    Words}
+            .join(QLatin1Char('\n'));
+    TMemo memo;
+    QPlainTextEdit wordBoundary;
+    QPlainTextEdit anywhere;
+    anywhere.setWordWrapMode(QTextOption::WrapAnywhere);
+    for (QPlainTextEdit *shown : {static_cast<QPlainTextEdit *>(&memo), &wordBoundary, &anywhere})
+        ShowAsTheLog(*shown, text);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+
+    for (const int line : {0, 1, 3})
+        EXPECT_EQ(RowStarts(memo, line), RowStarts(wordBoundary, line)) << "line " << line;
+    EXPECT_EQ(RowStarts(memo, 2), RowStarts(anywhere, 2));
+    EXPECT_NE(RowStarts(memo, 2), RowStarts(wordBoundary, 2)) << "the rows show no difference";
+    memo.verticalScrollBar()->setValue(0);
+    wordBoundary.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(memo.viewport()->grab().toImage(), wordBoundary.viewport()->grab().toImage());
+}
+
+// An edit inside a line with a long word, which Qt lays out again at once,
+// keeps it broken anywhere; one that takes the long word away gives the
+// line back to Qt's wrap.
+TEST(TMemoWrap, EditsInALineWithALongWordKeepItBrokenAnywhere)
+{
+    TMemo memo;
+    ShowAsTheLog(memo, QStringLiteral("word ") + Digits);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    QTextCursor middle(memo.document());
+    middle.setPosition(2'000);
+    memo.setTextCursor(middle);
+    memo.setFocus();
+
+    QTest::keyClicks(&memo, QStringLiteral("12345"));
+
+    QPlainTextEdit anywhere;
+    anywhere.setWordWrapMode(QTextOption::WrapAnywhere);
+    ShowAsTheLog(anywhere, memo.toPlainText());
+    EXPECT_EQ(RowStarts(memo, 0), RowStarts(anywhere, 0));
+    const QRect caret = memo.cursorRect();
+    EXPECT_TRUE(memo.viewport()->rect().contains(caret.center()));
+
+    memo.selectAll();
+    QTest::keyClicks(&memo, QStringLiteral("a short line"));
+    QPlainTextEdit wordBoundary;
+    ShowAsTheLog(wordBoundary, memo.toPlainText());
+    EXPECT_EQ(RowStarts(memo, 0), RowStarts(wordBoundary, 0));
+}
+
+// The credits memo and the log are the same kind: a long word pasted into
+// either breaks anywhere.
+TEST(TMemoWrap, AnAppendedLongWordBreaksAnywhereAtTheMemosWidth)
+{
+    TMemo memo;
+    ShowAsTheLog(memo, QStringLiteral("나:가게 오픈합니다!\n"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    memo.AppendLine(Digits);
+
+    const QTextBlock line = memo.document()->findBlockByNumber(1);
+    const std::vector<int> starts = RowStarts(memo, 1);
+    ASSERT_GT(starts.size(), 2u);
+    // Every row but the last holds as many digits as the first.
+    for (std::size_t row = 1; row + 1 < starts.size(); ++row)
+        EXPECT_EQ(starts[row] - starts[row - 1], starts[1]) << "row " << row;
+    EXPECT_LE(line.layout()->lineAt(0).naturalTextWidth(), memo.viewport()->width());
+    EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect().center()));
+}
+
+// A paste reads the clipboard's text as often as QPlainTextEdit's does, to
+// check its room and insert it alike.
+TEST(TMemo, APasteReadsTheClipboardAsOftenAsQPlainTextEdit)
+{
+    QPlainTextEdit reference;
+    TMemo memo;
+    int reads[2] = {};
+    QString texts[2];
+    int edit = 0;
+    for (QPlainTextEdit *pasting : {&reference, static_cast<QPlainTextEdit *>(&memo)}) {
+        pasting->setPlainText(QStringLiteral("나:가게 오픈합니다!\n"));
+        pasting->show();
+        pasting->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pasting));
+        pasting->moveCursor(QTextCursor::End);
+        const CountedText &offered =
+            CountedText::Offer(QStringLiteral("[PASTE]"), QClipboard::Clipboard);
+        QTest::keyClick(pasting, Qt::Key_V, Qt::ControlModifier);
+        reads[edit] = offered.Reads();
+        texts[edit++] = pasting->toPlainText();
+    }
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_GT(reads[0], 0);
+    EXPECT_EQ(reads[1], reads[0]) << "QPlainTextEdit read the clipboard " << reads[0] << " times";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "toolkit/TApplication.h"
+
 #include <functional>
 #include <new>
 #include <vector>
@@ -168,6 +170,53 @@ TEST_F(OutOfMemoryTest, TheLogRefusesTextTooLargeForMemoryAndKeepsItsLines)
         EXPECT_EQ(form->Memo1->textCursor().position(), caret);
         EXPECT_EQ(Messages(reports), std::vector<QString>{QString::fromUtf8(insertion.message)});
     }
+}
+
+// A remark too long for the memory left is refused before the log takes
+// any of it: the log keeps its lines, and the remark stays in the speech
+// field, with nothing typed lost, for the player to shorten or say later.
+TEST_F(OutOfMemoryTest, ARemarkTooLongForMemoryStaysInTheFieldAndTheLogKeepsItsLines)
+{
+    SendCustomer(2, true);
+    const QStringList log = LogLines();
+    form->Edit5->setText(MillionCharacters);
+    {
+        const FailingAllocation outOfMemory(LargestAllocation);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        ASSERT_TRUE(FailingAllocation::Failed());
+    }
+
+    EXPECT_EQ(LogLines(), log);
+    EXPECT_TRUE(form->Edit5->text() == MillionCharacters);
+    EXPECT_EQ(Messages(reports),
+              std::vector<QString>{QStringLiteral("메모리가 부족하여 하던 일을 하지 못했습니다.")});
+
+    TypeOver(form->Edit5, QStringLiteral("짧게"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(LogLines(), log + QStringList({QStringLiteral("나:짧게"), QStringLiteral(" ")}));
+}
+
+// A customer's line that memory cannot hold ends the visit before it
+// begins: nothing is appended and nothing sold, and the next visit comes.
+TEST_F(OutOfMemoryTest, AVisitWhoseLineMemoryCannotHoldLeavesLogAndShopAsTheyWere)
+{
+    const QStringList log = LogLines();
+    const auto sold = ShopState.Sold;
+    const auto income = ShopState.Income;
+    {
+        // Less than the layout of any customer's line.
+        const FailingAllocation outOfMemory(256);
+        DispatchHandler(form->Timer2, ErrorReports::Delay::None, [&] { SendCustomer(0, true); });
+        ASSERT_TRUE(FailingAllocation::Failed());
+    }
+
+    EXPECT_EQ(LogLines(), log);
+    EXPECT_EQ(ShopState.Sold, sold);
+    EXPECT_EQ(ShopState.Income, income);
+    EXPECT_EQ(Messages(reports),
+              std::vector<QString>{QStringLiteral("메모리가 부족하여 하던 일을 하지 못했습니다.")});
+    SendCustomer(0, true);
+    EXPECT_EQ(LogLines().size(), log.size() + 5);
 }
 
 // An edit that fails inside QLineEdit all the same, at a path no check

@@ -1,0 +1,78 @@
+#include "app/SessionSignals.h"
+
+#include "toolkit/TApplication.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct SessionSignal {
+    const char *name;
+    int number;
+};
+
+void PrintTo(const SessionSignal &signal, std::ostream *out)
+{
+    *out << signal.name;
+}
+
+class SessionSignalClose : public testing::TestWithParam<SessionSignal> {};
+
+// The signal comes while the loop runs, and the loop ends as at the
+// player's close: Run returns, with the main form closed.
+TEST_P(SessionSignalClose, ClosesTheMainFormAndEndsTheLoop)
+{
+    // Whatever the test's own runner left it as.
+    signal(GetParam().number, SIG_DFL);
+    TApplication application;
+    CloseOnSessionSignals();
+    QPointer<QWidget> form;
+    application.CreateForm(form);
+    QTimer::singleShot(0, [] { raise(GetParam().number); });
+    // Ends a loop that the signal failed to end, with the form still shown.
+    QTimer::singleShot(60'000, [] { QCoreApplication::quit(); });
+
+    application.Run();
+
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->isVisible()) << "the loop ended, but not by the close of the main form";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalClose,
+                         testing::Values(SessionSignal{"Term", SIGTERM},
+                                         SessionSignal{"HangUp", SIGHUP},
+                                         SessionSignal{"Interrupt", SIGINT}),
+                         [](const testing::TestParamInfo<SessionSignal> &signal) {
+                             return std::string(signal.param.name);
+                         });
+
+sighandler_t ActionOf(int signalNumber)
+{
+    struct sigaction action {};
+    sigaction(signalNumber, nullptr, &action);
+    return action.sa_handler;
+}
+
+TEST(SessionSignals, OneIgnoredAtStartStaysIgnoredAndSigquitKeepsItsDefault)
+{
+    signal(SIGHUP, SIG_IGN);
+    signal(SIGQUIT, SIG_DFL);
+    TApplication application;
+    CloseOnSessionSignals();
+
+    EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(ActionOf(SIGQUIT), SIG_DFL);
+    EXPECT_NE(ActionOf(SIGTERM), SIG_DFL);
+    EXPECT_NE(ActionOf(SIGTERM), SIG_IGN);
+}
+
+} // namespace
