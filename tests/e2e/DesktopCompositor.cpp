@@ -22,6 +22,8 @@ extern char **environ;
 namespace {
 
 constexpr std::chrono::seconds DesktopStartTimeout(60);
+// GNOME Shell's start runs its whole script, seconds of a core.
+constexpr std::chrono::seconds ShellStartTimeout(180);
 
 // Ours, without the variables that would put a program on another display.
 std::vector<std::string> OwnEnvironmentWithoutDisplay()
@@ -167,12 +169,12 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
             [&] {
                 return compositor_->Errors().find("GNOME Shell started at") != std::string::npos;
             },
-            DesktopStartTimeout);
+            ShellStartTimeout);
     if (!ready)
-        throw std::runtime_error(compositor_->CommandLine() + " did not get ready (" +
-                                 compositor_->WaitForExit(std::chrono::seconds(0))
-                                     .value_or("still starting after 60 s") +
-                                 ")\n" + compositor_->Errors());
+        throw std::runtime_error(
+            compositor_->CommandLine() + " did not get ready (" +
+            compositor_->WaitForExit(std::chrono::seconds(0)).value_or("still starting") + ")\n" +
+            compositor_->Errors());
 
     if (desktop != Desktop::KWin && scale != 1)
         logicalScreen_ = ScaleMutter(scale, environment_);
