@@ -1,3 +1,4 @@
+#include "app/AccessibilityBridge.h"
 #include "app/DisplayCheck.h"
 #include "app/KoreanFontCheck.h"
 #include "app/PaintThreads.h"
@@ -19,6 +20,7 @@ int main()
         std::fputs(display->Message(), stderr);
         return 1;
     }
+    KeepAccessibilityBridgeOn();
     TApplication application;
     // Qt's own connection is open now.
     display.reset();

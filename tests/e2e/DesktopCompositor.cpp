@@ -22,6 +22,8 @@ extern char **environ;
 namespace {
 
 constexpr std::chrono::seconds DesktopStartTimeout(60);
+// GNOME Shell's start runs its whole script, seconds of a core.
+constexpr std::chrono::seconds ShellStartTimeout(180);
 
 // Ours, without the variables that would put a program on another display.
 std::vector<std::string> OwnEnvironmentWithoutDisplay()
@@ -46,17 +48,35 @@ std::string ScaleText(double scale)
     return text;
 }
 
-std::vector<std::string> MutterCommand(const std::string &socket)
+// Mutter headless, alone or as GNOME Shell's compositor. GNOME Shell keeps
+// its X display (Xwayland), where Orca 43 sets up its keyboard, as a
+// desktop session has it.
+std::vector<std::string> HeadlessCommand(Desktop desktop, const std::string &socket)
 {
-    return {"mutter",
-            "--headless",
-            "--wayland",
-            "--no-x11",
-            "--wayland-display",
-            socket,
-            "--virtual-monitor",
-            std::to_string(DesktopCompositor::ScreenWidth) + "x" +
-                std::to_string(DesktopCompositor::ScreenHeight)};
+    std::vector<std::string> command{desktop == Desktop::GnomeShell ? "gnome-shell" : "mutter",
+                                     "--headless", "--wayland"};
+    if (desktop == Desktop::Mutter)
+        command.emplace_back("--no-x11");
+    command.insert(command.end(), {"--wayland-display", socket, "--virtual-monitor",
+                                   std::to_string(DesktopCompositor::ScreenWidth) + "x" +
+                                       std::to_string(DesktopCompositor::ScreenHeight)});
+    return command;
+}
+
+// A system bus for GNOME Shell alone, where it finds none of the system's
+// services it asks for (login, accounts, network) and does without them.
+std::unique_ptr<BusDaemon> StartSystemBus(const std::filesystem::path &directory)
+{
+    const std::filesystem::path configuration = directory / "system-bus.conf";
+    std::ofstream(configuration) << "<busconfig><type>system</type><listen>unix:path="
+                                 << (directory / "system-bus").string()
+                                 << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                                    "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                    "<allow own=\"*\"/>"
+                                    "<allow user=\"*\"/></policy></busconfig>\n";
+    return std::make_unique<BusDaemon>(
+        std::vector<std::string>{"--config-file=" + configuration.string()},
+        std::vector<std::string>{"PATH=/usr/bin:/bin"});
 }
 
 // Mutter's screen is scaled once it runs (mutter-scale), and a scale that
@@ -114,35 +134,49 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
     : socketName_("wayland-morobin"), runtimeDirectory_(bus.RuntimeDirectory())
 {
     const std::filesystem::path directory(runtimeDirectory_);
-    const std::filesystem::path home = directory / "home";
-    std::filesystem::create_directories(home);
     // Its settings and files in the test's own folder; any client may
     // press keys in KWin, the tests' keyboard program among them.
-    const std::vector<std::string> own =
-        desktop == Desktop::Mutter
-            ? MutterSettings(directory)
-            : std::vector<std::string>{"GSETTINGS_BACKEND=memory",
-                                       "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"};
-    std::vector<std::string> variables = WithVariables(bus.PlayerVariables(), own);
-    variables.push_back("HOME=" + home.string());
-    environment_ = WithVariables(OwnEnvironmentWithoutDisplay(), variables);
-    compositor_ = std::make_unique<ChildProcess>(desktop == Desktop::Mutter
-                                                     ? MutterCommand(socketName_)
-                                                     : KWinCommand(socketName_, scale, directory),
-                                                 environment_);
-    const bool ready = PollUntil(
+    std::vector<std::string> own;
+    std::vector<std::string> command;
+    switch (desktop) {
+    case Desktop::Mutter:
+        own = MutterSettings(directory);
+        command = HeadlessCommand(desktop, socketName_);
+        break;
+    case Desktop::GnomeShell:
+        systemBus_ = StartSystemBus(directory);
+        own = {"DBUS_SYSTEM_BUS_ADDRESS=" + systemBus_->Address()};
+        command = HeadlessCommand(desktop, socketName_);
+        break;
+    case Desktop::KWin:
+        own = {"GSETTINGS_BACKEND=memory", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"};
+        command = KWinCommand(socketName_, scale, directory);
+        break;
+    }
+    environment_ =
+        WithVariables(OwnEnvironmentWithoutDisplay(), WithVariables(bus.DesktopVariables(), own));
+    compositor_ = std::make_unique<ChildProcess>(command, environment_);
+    bool ready = PollUntil(
         [&] {
             return std::filesystem::exists(directory / (socketName_ + ".lock")) &&
                    std::filesystem::exists(directory / socketName_);
         },
         DesktopStartTimeout);
+    // GNOME Shell answers its clients only once its whole start has run,
+    // which it then logs; before, it keeps them waiting.
+    if (ready && desktop == Desktop::GnomeShell)
+        ready = PollUntil(
+            [&] {
+                return compositor_->Errors().find("GNOME Shell started at") != std::string::npos;
+            },
+            ShellStartTimeout);
     if (!ready)
-        throw std::runtime_error(compositor_->CommandLine() + " did not get ready (" +
-                                 compositor_->WaitForExit(std::chrono::seconds(0))
-                                     .value_or("still starting after 60 s") +
-                                 ")\n" + compositor_->Errors());
+        throw std::runtime_error(
+            compositor_->CommandLine() + " did not get ready (" +
+            compositor_->WaitForExit(std::chrono::seconds(0)).value_or("still starting") + ")\n" +
+            compositor_->Errors());
 
-    if (desktop == Desktop::Mutter && scale != 1)
+    if (desktop != Desktop::KWin && scale != 1)
         logicalScreen_ = ScaleMutter(scale, environment_);
 
     // A socket rather than a pipe: a keyboard program that has ended makes
@@ -152,7 +186,7 @@ DesktopCompositor::DesktopCompositor(Desktop desktop, const SessionBus &bus, dou
         throw std::runtime_error(std::string("socketpair: ") + std::strerror(errno));
     keyLines_ = keyPipe[1];
     const std::string program =
-        desktop == Desktop::Mutter ? MOROBIN_MUTTER_KEYBOARD : MOROBIN_KWIN_FAKE_KEYBOARD;
+        desktop == Desktop::KWin ? MOROBIN_KWIN_FAKE_KEYBOARD : MOROBIN_MUTTER_KEYBOARD;
     try {
         keyboard_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{program, std::to_string(keyPipe[0])},
@@ -198,6 +232,33 @@ void DesktopCompositor::Type(const std::string &text)
     for (const char character : text)
         keys += std::string(keys.empty() ? "" : " ") + character;
     Keys(keys);
+}
+
+std::vector<std::string> DesktopCompositor::XWaylandVariables() const
+{
+    // Mutter says which display its clients get (it keeps another for its
+    // own services), and keeps the display's authorisation in the runtime
+    // directory.
+    const std::string said = "Using public X11 display ";
+    std::string display;
+    std::string authority;
+    const bool found = PollUntil(
+        [&] {
+            const std::string errors = compositor_->Errors();
+            if (const std::size_t at = errors.find(said); at != std::string::npos) {
+                const std::size_t start = at + said.size();
+                display = errors.substr(start, errors.find_first_of(",\n", start) - start);
+            }
+            std::error_code error;
+            for (const auto &entry : std::filesystem::directory_iterator(runtimeDirectory_, error))
+                if (entry.path().filename().string().starts_with(".mutter-Xwaylandauth."))
+                    authority = entry.path().string();
+            return !display.empty() && !authority.empty();
+        },
+        DesktopStartTimeout);
+    if (!found)
+        throw std::runtime_error("GNOME Shell made no X display:\n" + compositor_->Errors());
+    return {"DISPLAY=" + display, "XAUTHORITY=" + authority};
 }
 
 std::vector<std::string> DesktopCompositor::KWinWindows()

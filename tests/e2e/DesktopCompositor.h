@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusDaemon.h"
 #include "ChildProcess.h"
 
 #include <memory>
@@ -8,14 +9,16 @@
 
 class SessionBus;
 
-// The Wayland desktops of GNOME and KDE, headless, for one test each.
-enum class Desktop { Mutter, KWin };
+// The Wayland desktops of GNOME and KDE, headless, for one test each:
+// GNOME's compositor alone, GNOME's whole shell, and KDE's compositor.
+enum class Desktop { Mutter, GnomeShell, KWin };
 
 // A desktop's compositor on the test's session bus and in its runtime
 // directory, with a virtual screen and a keyboard that the test presses
 // through the compositor's own interface for remote input: Mutter's
-// remote-desktop D-Bus interface, KWin's fake-input protocol. It stops when
-// this object goes.
+// remote-desktop D-Bus interface (GNOME Shell's too), KWin's fake-input
+// protocol. GNOME Shell gets a system bus of its own, and shares the
+// session's settings. It stops when this object goes.
 class DesktopCompositor {
 public:
     static constexpr int ScreenWidth = 1280;
@@ -49,6 +52,10 @@ public:
     // Each character of the text, letters and digits, as its own key.
     void Type(const std::string &text);
 
+    // The variables that put an X11 program on GNOME Shell's X display
+    // (Xwayland), as the desktop gives them to the programs it starts.
+    std::vector<std::string> XWaylandVariables() const;
+
     // KWin's own record of its windows, as a script run in it now prints
     // it: a line "caption\tapp_id\tactive" ("true" or "false") a window.
     std::vector<std::string> KWinWindows();
@@ -61,6 +68,7 @@ private:
     std::string runtimeDirectory_;
     Size logicalScreen_{ScreenWidth, ScreenHeight};
     std::vector<std::string> environment_;
+    std::unique_ptr<BusDaemon> systemBus_;
     std::unique_ptr<ChildProcess> compositor_;
     // The write end of the keyboard program's lines.
     int keyLines_ = -1;

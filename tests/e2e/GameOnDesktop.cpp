@@ -11,7 +11,15 @@ using namespace AccessibleGame;
 
 std::string NameOf(Desktop desktop)
 {
-    return desktop == Desktop::Mutter ? "Mutter" : "KWin";
+    switch (desktop) {
+    case Desktop::Mutter:
+        return "Mutter";
+    case Desktop::GnomeShell:
+        return "GNOME Shell";
+    case Desktop::KWin:
+        break;
+    }
+    return "KWin";
 }
 
 void PrintTo(Desktop desktop, std::ostream *out)
@@ -25,21 +33,26 @@ void GameOnDesktop::StartGame(double scale, const std::vector<std::string> &vari
     desktop_ = std::make_unique<DesktopCompositor>(GetParam(), *bus_, scale);
     game_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{MOROBIN_BINARY},
-        WithVariables(WithVariables(desktop_->ClientEnvironment(), bus_->ClientVariables()),
+        WithVariables(WithVariables(desktop_->ClientEnvironment(), bus_->PlayerVariables()),
                       variables));
-    // The accessibility bus starts at the game's first question, so the
-    // tree is read once before the focus is moved.
+    // The accessibility bus starts at the game's first question, or runs
+    // already on GNOME Shell, so the tree is read once before the focus is
+    // moved.
     ASSERT_TRUE(Field(Tree([](const auto &now) { return Field(now).has_value(); })))
         << "the game never showed itself to the screen reader";
     ASSERT_TRUE(Field(FocusAccessible(*bus_, game_->Pid(), PriceField)));
 
     // Mutter makes the test's keyboard a device of its seat at its first
     // key, which it drops; a key alone of the modifiers is pressed until
-    // the window has the keys, which changes nothing in the game.
+    // the window has the keys, which changes nothing in the game. GNOME
+    // Shell starts in its overview, which keeps the keys until Escape
+    // leaves it, as a player leaves it for a game started from elsewhere;
+    // Escape in the field changes nothing either.
+    const std::string key = GetParam() == Desktop::GnomeShell ? "Escape" : "shift";
     const auto deadline = std::chrono::steady_clock::now() + Timeout;
     std::vector<Accessible> tree;
     do {
-        desktop_->Keys("shift");
+        desktop_->Keys(key);
         PollUntil(
             [&] {
                 tree = ReadAccessibleTree(*bus_, game_->Pid());

@@ -16,9 +16,10 @@
 void PrintTo(Desktop desktop, std::ostream *out);
 std::string NameOf(Desktop desktop);
 
-// The real game on a GNOME or KDE desktop (Mutter or KWin, headless), with
-// Qt's Wayland platform and its accessibility on, found and checked through
-// the accessibility bus as a screen reader finds it.
+// The real game on a GNOME or KDE desktop (Mutter, GNOME Shell or KWin,
+// headless), with Qt's Wayland platform, started as a player starts it;
+// found and checked through the accessibility bus, which it joins by
+// itself, as a screen reader finds it.
 class GameOnDesktop : public testing::TestWithParam<Desktop> {
 protected:
     // Starts the desktop and the game, with these variables besides, and

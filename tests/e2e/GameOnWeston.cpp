@@ -31,7 +31,7 @@ void GameOnWeston::SetUp()
     if (screenReader_) {
         // Orca reads the accessibility bus; which display it is on does
         // not matter to it.
-        orca_ = std::make_unique<OrcaScreenReader>(*server_, *bus_);
+        orca_ = std::make_unique<OrcaScreenReader>(server_->ClientEnvironment(), *bus_);
         variables = WithVariables(variables, bus_->PlayerVariables());
     } else {
         variables = WithVariables(variables, bus_->ClientVariables());

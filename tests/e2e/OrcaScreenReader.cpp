@@ -2,7 +2,6 @@
 
 #include "Environment.h"
 #include "SessionBus.h"
-#include "XvfbServer.h"
 
 #include <signal.h>
 
@@ -100,7 +99,8 @@ std::vector<std::string> WithNotificationsJoined(const std::vector<std::string> 
 
 } // namespace
 
-OrcaScreenReader::OrcaScreenReader(const XvfbServer &server, const SessionBus &bus)
+OrcaScreenReader::OrcaScreenReader(const std::vector<std::string> &displayEnvironment,
+                                   const SessionBus &bus)
 {
     char directory[] = "/tmp/morobin-orca-XXXXXX";
     if (!mkdtemp(directory))
@@ -113,7 +113,7 @@ OrcaScreenReader::OrcaScreenReader(const XvfbServer &server, const SessionBus &b
 
     const char *path = std::getenv("PATH");
     const std::vector<std::string> environment = WithVariables(
-        server.ClientEnvironment(),
+        displayEnvironment,
         {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
          "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
          "XDG_CACHE_HOME=" + (home_ / ".cache").string(),

@@ -11,10 +11,9 @@
 #include <vector>
 
 class SessionBus;
-class XvfbServer;
 
-// The screen reader Orca, as Debian ships it, for one test: on the test's X
-// server and session bus, with a home of its own, speaking through a
+// The screen reader Orca, as Debian ships it, for one test: on the test's
+// display and session bus, with a home of its own, speaking through a
 // speech-dispatcher of its own into a silent sound device. What it says is
 // read back from its debug file. Both stop, and the home goes, when this
 // object goes.
@@ -22,8 +21,10 @@ class OrcaScreenReader {
 public:
     static constexpr std::chrono::seconds StartTimeout{180};
 
-    // Starts it and returns once it has said that it is on.
-    OrcaScreenReader(const XvfbServer &server, const SessionBus &bus);
+    // Starts it with the environment of a program on the display (Orca 43
+    // sets up its keyboard on an X display, Xwayland's on a Wayland
+    // desktop), and returns once it has said that it is on.
+    OrcaScreenReader(const std::vector<std::string> &displayEnvironment, const SessionBus &bus);
     OrcaScreenReader(const OrcaScreenReader &) = delete;
     OrcaScreenReader &operator=(const OrcaScreenReader &) = delete;
     ~OrcaScreenReader();

@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,7 +54,7 @@ protected:
     {
         GameOnXvfb::SetUp();
         bus_ = std::make_unique<SessionBus>();
-        orca_ = std::make_unique<OrcaScreenReader>(Server(), *bus_);
+        orca_ = std::make_unique<OrcaScreenReader>(Server().ClientEnvironment(), *bus_);
         StartTheGame(bus_->PlayerVariables());
     }
 
@@ -458,25 +457,7 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 
     std::size_t before = orca_->Said().size();
     player_->Keys("F2");
-    const auto isStatus = [](const std::string &words) {
-        const std::vector<std::string> lines = NotifiedLines(words);
-        if (lines.size() != 1 || !lines[0].starts_with("수입:"))
-            return false;
-        std::istringstream captions(lines[0]);
-        std::vector<std::string> said;
-        for (std::string caption; captions >> caption;)
-            said.push_back(caption.ends_with(".") ? caption.substr(0, caption.size() - 1)
-                                                  : caption);
-        const std::vector<std::string> prefixes = {
-            "수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
-        if (said.size() != prefixes.size())
-            return false;
-        for (std::size_t i = 0; i < prefixes.size(); ++i)
-            if (!said[i].starts_with(prefixes[i]) || !said[i].ends_with(i == 0 ? "원" : "번"))
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(orca_->WaitToSay(isStatus, SpeechTimeout, before)) << "the status was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, before)) << "the status was not spoken";
 
     // The exchange repeated is the last the game had, which Orca may not
     // yet have spoken when the key goes: some visit is then heard twice.

@@ -1,10 +1,7 @@
 #include "SessionBus.h"
 
 #include "PollUntil.h"
-#include "ReadyLine.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "RunTool.h"
 
 #include <cerrno>
 #include <chrono>
@@ -23,6 +20,16 @@ std::string Variable(const char *name)
     return std::string(name) + "=" + (value ? value : "");
 }
 
+// Runs a tool of the desktop's on the bus to its end; it must succeed.
+std::string Run(const std::vector<std::string> &command, std::vector<std::string> environment)
+{
+    environment.push_back(Variable("PATH"));
+    const ToolRun run = RunTool(command, environment, StartTimeout);
+    if (!run.Succeeded())
+        throw std::runtime_error(run.Failure());
+    return run.output;
+}
+
 } // namespace
 
 SessionBus::SessionBus()
@@ -31,27 +38,13 @@ SessionBus::SessionBus()
     if (!mkdtemp(directory))
         throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
     runtimeDirectory_ = directory;
-
-    int readyPipe[2];
-    if (pipe2(readyPipe, O_CLOEXEC) != 0)
-        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-    try {
-        daemon_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"dbus-daemon", "--session", "--nofork",
-                                     "--print-address=" + std::to_string(readyPipe[1])},
-            std::vector<std::string>{Variable("PATH"), Variable("HOME"),
-                                     "XDG_RUNTIME_DIR=" + runtimeDirectory_},
-            readyPipe[1]);
-    } catch (...) {
-        close(readyPipe[0]);
-        close(readyPipe[1]);
-        throw;
-    }
-    close(readyPipe[1]);
-    address_ = ReadReadyLine(readyPipe[0], StartTimeout);
-    close(readyPipe[0]);
-    if (address_.empty())
-        throw std::runtime_error("dbus-daemon did not get ready");
+    home_ = runtimeDirectory_ + "/home";
+    std::filesystem::create_directories(home_);
+    daemon_ = std::make_unique<BusDaemon>(
+        std::vector<std::string>{"--session"},
+        std::vector<std::string>{Variable("PATH"), "HOME=" + home_,
+                                 "XDG_CONFIG_HOME=" + home_ + "/.config",
+                                 "XDG_RUNTIME_DIR=" + runtimeDirectory_});
 }
 
 SessionBus::~SessionBus()
@@ -77,5 +70,37 @@ std::vector<std::string> SessionBus::ClientVariables() const
 
 std::vector<std::string> SessionBus::PlayerVariables() const
 {
-    return {"DBUS_SESSION_BUS_ADDRESS=" + address_, "XDG_RUNTIME_DIR=" + runtimeDirectory_};
+    return {"DBUS_SESSION_BUS_ADDRESS=" + Address(), "XDG_RUNTIME_DIR=" + runtimeDirectory_};
+}
+
+std::vector<std::string> SessionBus::DesktopVariables() const
+{
+    std::vector<std::string> variables = PlayerVariables();
+    variables.push_back("HOME=" + home_);
+    variables.push_back("XDG_CONFIG_HOME=" + home_ + "/.config");
+    return variables;
+}
+
+void SessionBus::StartAccessibilityBus() const
+{
+    Run({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"},
+        DesktopVariables());
+}
+
+void SessionBus::TurnOnScreenReaderSetting() const
+{
+    const std::vector<std::string> environment = DesktopVariables();
+    Run({"gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled",
+         "true"},
+        environment);
+    const auto screenReaderOn = [&] {
+        return Run({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                    "string:org.a11y.Status", "string:ScreenReaderEnabled"},
+                   environment)
+                   .find("boolean true") != std::string::npos;
+    };
+    if (!PollUntil(screenReaderOn, StartTimeout))
+        throw std::runtime_error("the accessibility bus does not say that a screen reader is on");
 }

@@ -57,6 +57,26 @@ inline bool IsSale(const std::string &words)
     return IsVisit(words) && lines.size() > 2 && lines[2] == Purchase;
 }
 
+// Whether the words are the whole status that F2 speaks: the income and
+// the units sold of each item, as the captions word them.
+inline bool IsStatus(const std::string &words)
+{
+    const std::vector<std::string> lines = NotifiedLines(words);
+    if (lines.size() != 1 || !lines[0].starts_with("수입:"))
+        return false;
+    std::istringstream captions(lines[0]);
+    std::vector<std::string> said;
+    for (std::string caption; captions >> caption;)
+        said.push_back(caption.ends_with(".") ? caption.substr(0, caption.size() - 1) : caption);
+    const std::vector<std::string> prefixes = {"수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
+    if (said.size() != prefixes.size())
+        return false;
+    for (std::size_t i = 0; i < prefixes.size(); ++i)
+        if (!said[i].starts_with(prefixes[i]) || !said[i].ends_with(i == 0 ? "원" : "번"))
+            return false;
+    return true;
+}
+
 // Orca's words as the report appears: its role and the game's name, then
 // the message. Orca 43 says the name as a sentence of its own and the
 // message in the next utterance, Orca 48 the name and the message in one.
