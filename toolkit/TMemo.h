@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 // A multi-line text box the player may edit freely, which wraps at its width
 // and leaves Tab to move the focus. The program adds to it one whole line at
@@ -11,12 +12,14 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
-    // Adds the line after everything the memo holds, on a line of its own,
-    // leaves the caret at the end and scrolls the end into view; a line
-    // break inside the text shows as a blank, so the text is one line. It
+    // Adds the lines after everything the memo holds, each on a line of its
+    // own, leaves the caret at the end and scrolls the end into view; a line
+    // break inside a text shows as a blank, so each text is one line. The
+    // lines go in as one edit, which a screen reader hears of as one
+    // insertion and one move of the caret, however many lines it brings. It
     // costs the same however long the memo is: nothing but its end is
-    // looked at.
-    void AppendLine(const QString &line);
+    // looked at. No lines change nothing.
+    void AppendLines(const QStringList &lines);
 
 protected:
     // A paste, drop or input that memory cannot hold is refused before the

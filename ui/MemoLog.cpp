@@ -1,11 +1,17 @@
 #include "ui/MemoLog.h"
 
-#include "toolkit/Announcer.h"
 #include "toolkit/TMemo.h"
+
+#include <utility>
 
 void MemoLog::Append(std::string_view line)
 {
-    const QString text = QString::fromUtf8(line);
-    memo_.AppendLine(text);
-    Announcer::Of(memo_).Say(text);
+    lines_.append(QString::fromUtf8(line));
+}
+
+QStringList MemoLog::Flush()
+{
+    const QStringList lines = std::exchange(lines_, {});
+    memo_.AppendLines(lines);
+    return lines;
 }

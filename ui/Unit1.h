@@ -2,6 +2,7 @@
 
 #include "ui_Unit1.h"
 
+#include "ui/HeardConversation.h"
 #include "ui/StatusRefresh.h"
 
 #include "toolkit/TForm.h"
@@ -51,6 +52,7 @@ private:
     void RefreshStatusNow();
 
     StatusRefresh statusRefresh_;
+    HeardConversation heard_{*this};
 };
 
 // The main window, once the application object has created it, and empty

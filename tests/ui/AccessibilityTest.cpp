@@ -2,6 +2,7 @@
 #include "WaitUntil.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST_F(AccessibilityTest, EachPictureIsDescribed)
     }
     EXPECT_EQ(Said(form->Image2, QAccessible::Description),
               QStringLiteral("책갈피 끈이 늘어진 펼친 책"));
+}
+
+// The window is a frame named for the game, which a screen reader speaks as
+// the window's title, and the application has the same name, not the
+// program's, which stays the desktop's and X11's.
+TEST_F(AccessibilityTest, TheWindowIsAFrameAndTheApplicationIsNamedForTheGame)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("모로빈"));
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->role(), QAccessible::Application);
+    EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("모로빈"));
+    EXPECT_EQ(QGuiApplication::applicationName(), QStringLiteral("morobin"));
 }
 
 TEST_F(AccessibilityTest, EveryControlHasAName)
