@@ -11,14 +11,13 @@
 // DIRECTORY/sales lists the numbers of the visits that ended in a sale.
 
 #include "QuietForm.h"
+#include "ShownAnnouncements.h"
 
 #include "app/ProcessSettings.h"
-#include "toolkit/Announcer.h"
 #include "toolkit/TApplication.h"
 #include "ui/HearingKeys.h"
 #include "ui/Unit1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -30,27 +29,6 @@
 #include <vector>
 
 namespace {
-
-// The words of each notice as it shows, in a screen reader's reading: its
-// label's.
-class ShownWords : public QObject {
-public:
-    ShownWords() { qApp->installEventFilter(this); }
-    ~ShownWords() override { qApp->removeEventFilter(this); }
-
-    std::vector<QString> words;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<AnnouncementNotice *>(watched)) {
-            QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(watched);
-            if (notice->childCount() > 0)
-                words.push_back(notice->child(0)->text(QAccessible::Name));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct Visit {
     QString words;
@@ -67,7 +45,7 @@ std::vector<Visit> Play(const TShopState &start, int visits, bool full)
     std::vector<Visit> played;
     {
         const auto form = QuietForm();
-        ShownWords shown;
+        ShownAnnouncements shown;
         // A notice shows, and so is announced, in a window that shows.
         form->show();
         if (!QTest::qWaitForWindowActive(form.get())) {
