@@ -43,6 +43,9 @@ public:
     // Each item's controls, by item index.
     std::array<ItemControls, ItemCount> Items;
 
+    // The conversation as a screen reader has heard it.
+    const HeardConversation &Heard() const { return heard_; }
+
 private:
     // Builds the controls from the design, lists those of each item, and
     // names those that the refresh reads and writes.
