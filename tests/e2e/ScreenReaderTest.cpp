@@ -423,7 +423,7 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
     player_->Type("abc");
     ASSERT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, SpeechTimeout))
         << "the report was not spoken";
-    EXPECT_TRUE(PollUntil([&] { return Brailled(*orca_, Refusal("abc")); }, SpeechTimeout))
+    EXPECT_TRUE(PollUntil([&] { return ReportBrailled(orca_->Brailled(), "abc"); }, SpeechTimeout))
         << "the braille display did not show the report";
 
     // Typing goes on into the field; the report quotes the longer text

@@ -2,6 +2,7 @@
 
 #include "AccessibleGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <regex>
@@ -154,6 +155,16 @@ inline bool ReportSpoken(const std::vector<std::string> &said, const std::string
             return true;
     }
     return false;
+}
+
+// Whether Orca's braille display showed the report of the refused text:
+// Orca 43 shows the message, Orca 48 the game's name and the message.
+inline bool ReportBrailled(const std::vector<std::string> &brailled, const std::string &text)
+{
+    const std::string message = AccessibleGame::Refusal(text);
+    return std::any_of(brailled.begin(), brailled.end(), [&](const std::string &line) {
+        return line == message || line == AccessibleGame::Title + " " + message;
+    });
 }
 
 // Checks the lines of one customer's visit as Orca spoke them: the request,
