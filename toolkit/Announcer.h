@@ -14,8 +14,9 @@
 // its own: Orca speaks a notification's name and then its labels, but its
 // braille line (Orca 43's, and the message history it keeps) holds the
 // labels alone, leaving out any whose words the notification's name holds
-// already. Without a name, the notification also tells a screen reader of
-// no change of name as it is made: showing is its one event.
+// already. Without a name, the notification sends no change of name as it
+// is made, and Orca passes over the label's own events: the showing is the
+// one event of an announcement that waits in Orca's queue.
 class AnnouncementNotice : public QWidget {
     Q_OBJECT
 

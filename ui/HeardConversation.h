@@ -17,15 +17,12 @@ class QWidget;
 // the player may have changed, nor moves the focus or the caret.
 class HeardConversation {
 public:
-    enum class Wording { Brief, Full };
-
     explicit HeardConversation(QWidget &window) : window_(window) {}
 
     // Announces the exchange that has just ended in the wording chosen, and
     // keeps it; an exchange without words is neither.
     void Heard(const ExchangeWords &exchange);
 
-    Wording CurrentWording() const { return wording_; }
     // The wording chosen, as the player hears it named.
     QString WordingName() const;
     // Turns to the other wording, and says which it is.
@@ -45,6 +42,8 @@ public:
 
 private:
     void StepBy(qsizetype step);
+
+    enum class Wording { Brief, Full };
 
     QWidget &window_;
     Wording wording_ = Wording::Brief;
