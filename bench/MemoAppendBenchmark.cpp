@@ -47,9 +47,11 @@ void MemoAppend(benchmark::State &state, bool painted)
     // The first append scrolls from the top to the end; the game's log has
     // been at its end all along.
     conversation.Append(" ");
+    conversation.Flush();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         conversation.Append("나:다른 손님은 언제 올까...");
+        conversation.Flush();
         if (painted)
             QCoreApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 #include "toolkit/Announcer.h"
 
+#include <QLabel>
 #include <QTimer>
 
 AnnouncementNotice::AnnouncementNotice(QWidget *window, const QString &words) : QWidget(window)
@@ -7,7 +8,10 @@ AnnouncementNotice::AnnouncementNotice(QWidget *window, const QString &words) : 
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    setAccessibleName(words);
+    auto *label = new QLabel(this);
+    // Plain text: a remark that looks like markup is said as it was typed.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(words);
 }
 
 Announcer &Announcer::Of(QWidget &window)
@@ -24,24 +28,6 @@ void Announcer::Say(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    pendingSaid_.append(text);
-    Queue(text);
-}
-
-void Announcer::SayAside(const QString &text)
-{
-    if (!text.trimmed().isEmpty())
-        Queue(text);
-}
-
-void Announcer::Repeat()
-{
-    if (!lastSaid_.isEmpty())
-        Queue(lastSaid_);
-}
-
-void Announcer::Queue(const QString &text)
-{
     if (pending_.isEmpty())
         QTimer::singleShot(0, this, &Announcer::Announce);
     pending_.append(text);
@@ -60,8 +46,5 @@ void Announcer::Announce()
     // A screen reader speaks a notification as it starts to show.
     notices_.push_back(new AnnouncementNotice(&window_, pending_.join(QLatin1Char('\n'))));
     pending_.clear();
-    if (!pendingSaid_.isEmpty())
-        lastSaid_ = pendingSaid_.join(QLatin1Char('\n'));
-    pendingSaid_.clear();
     notices_.back()->show();
 }

@@ -9,6 +9,14 @@
 // One announcement as a screen reader finds it: a notification that takes
 // no room, no focus and no click, shown once, with words that do not change
 // while a screen reader may still be on its way to them.
+//
+// The words are a label's inside the notification, which has no name of
+// its own: Orca speaks a notification's name and then its labels, but its
+// braille line (Orca 43's, and the message history it keeps) holds the
+// labels alone, leaving out any whose words the notification's name holds
+// already. Without a name, the notification sends no change of name as it
+// is made, and Orca passes over the label's own events: the showing is the
+// one event of an announcement that waits in Orca's queue.
 class AnnouncementNotice : public QWidget {
     Q_OBJECT
 
@@ -46,12 +54,6 @@ public:
     static Announcer &Of(QWidget &window);
 
     void Say(const QString &text);
-    // Says the text as the rest, as an aside: what Repeat says again is the
-    // last announcement that said more than asides.
-    void SayAside(const QString &text);
-    // Says again, as an aside, what Say gave the last announcement that had
-    // any of it; nothing before there was one.
-    void Repeat();
 
     // The notices kept, the newest last.
     const std::vector<AnnouncementNotice *> &Notices() const { return notices_; }
@@ -59,11 +61,8 @@ public:
 private:
     explicit Announcer(QWidget *window);
     void Announce();
-    void Queue(const QString &text);
 
     QWidget &window_;
     QStringList pending_;
-    QStringList pendingSaid_;
-    QString lastSaid_;
     std::vector<AnnouncementNotice *> notices_;
 };

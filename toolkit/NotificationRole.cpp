@@ -4,15 +4,41 @@
 #include "toolkit/LineEditAccessible.h"
 #include "toolkit/MemoAccessible.h"
 #include "toolkit/ReportNotice.h"
+#include "toolkit/ScreenPixels.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TForm.h"
 #include "toolkit/TMemo.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QString>
 #include <QWidget>
 
 namespace {
+
+// The application as a screen reader names it: by the title its windows
+// carry (the program's name where it has none) rather than by the program's.
+class DisplayNamedApplication : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QGuiApplication::applicationDisplayName()
+                                      : QAccessibleApplication::text(t);
+    }
+};
+
+// A form as a screen reader finds it: a frame, whose box is in the screen's
+// pixels as the boxes of the text controls within it are, so that a place
+// asked for within the window (as Orca 48 and later ask) is the same
+// distance from the window's corner as on the screen.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QRect rect() const override { return ToScreenPixels(QAccessibleWidget::rect(), widget()); }
+};
 
 bool IsNotification(const QString &className)
 {
@@ -25,14 +51,19 @@ bool IsNotification(const QString &className)
 
 QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *object)
 {
+    if (object == QGuiApplication::instance())
+        return new DisplayNamedApplication;
     if (!object->isWidgetType())
         return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
     if (IsNotification(className))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(TEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<TEdit *>(object));
     if (className == QLatin1String(TMemo::staticMetaObject.className()))
         return new MemoAccessible(static_cast<TMemo *>(object));
+    if (className == QLatin1String(TForm::staticMetaObject.className()))
+        return new FrameAccessible(widget);
     return nullptr;
 }
 

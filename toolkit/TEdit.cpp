@@ -4,10 +4,12 @@
 #include "toolkit/InsertionRoom.h"
 #include "toolkit/TApplication.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include <exception>
 
@@ -179,4 +181,33 @@ bool TEdit::eventFilter(QObject *watched, QEvent *event)
     if (watched == lineControl_ && event->type() == QEvent::Timer && HoldsTheBlink())
         return true;
     return QLineEdit::eventFilter(watched, event);
+}
+
+// QLineEdit selects the whole text when the focus comes by Tab, Shift+Tab or
+// a shortcut, and clears the selection when it leaves for anything but
+// another window or a popup; here the same is done first, with the editing
+// object's signals held, which are what tell a screen reader of a new
+// selection. QLineEdit then finds it done. Its repaint of the whole field
+// shows it.
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        inputMask().isEmpty() && !hasSelectedText()) {
+        const QSignalBlocker quiet(lineControl_);
+        selectAll();
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        hasSelectedText()) {
+        const QSignalBlocker quiet(lineControl_);
+        deselect();
+    }
+    QLineEdit::focusOutEvent(event);
 }

@@ -22,7 +22,12 @@ class QInputMethodEvent;
 // same leaves the field's text, caret and selection as they were before it.
 //
 // A screen reader reads it through LineEditAccessible, which the toolkit's
-// accessibility factory makes for it.
+// accessibility factory makes for it. The selection that the focus brings
+// (Tab selects the whole text) and takes away (leaving clears it) is not
+// told as a change of its own: QLineEdit tells of it before the focus
+// moves, and Orca, which takes it for the player's, speaks the value twice
+// on the way in and "Text unselected." on the way out. The focus's own
+// announcement names the text and whether it is selected.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -56,6 +61,8 @@ protected:
     // commit what it composes.
     virtual void AskTheInputMethodToCommit();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool HoldsTheBlink() const { return text().size() > SteadyCaretLength; }

@@ -143,20 +143,29 @@ qsizetype TMemo::KeptLength() const
     return document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
 }
 
-void TMemo::AppendLine(const QString &line)
+void TMemo::AppendLines(const QStringList &lines)
 {
+    if (lines.isEmpty())
+        return;
     QTextDocument *text = document();
     // An empty last block means the text ends with a line break (or is
     // empty); otherwise the player left text after the last break, and the
     // line goes after a break of its own.
-    const bool atLineStart = text->lastBlock().length() == 1;
-
-    const QString shown = OneLine(line);
-    const QString added = atLineStart ? shown + QLatin1Char('\n') : QLatin1Char('\n') + shown;
+    bool atLineStart = text->lastBlock().length() == 1;
+    QString added;
+    for (const QString &line : lines) {
+        const QString shown = OneLine(line);
+        if (atLineStart) {
+            added += shown + QLatin1Char('\n');
+        } else {
+            added += QLatin1Char('\n') + shown;
+            atLineStart = shown.isEmpty();
+        }
+    }
     // Qt's text layout writes through the null of an allocation that
-    // failed: a line too long for the memory left is refused here, in our
-    // frame, before the document takes any of it. The line is a block of
-    // its own, laid out alone; the text before it is neither copied nor
+    // failed: lines too long for the memory left are refused here, in our
+    // frame, before the document takes any of them. Each line is a block of
+    // its own, laid out alone; the text before them is neither copied nor
     // laid out again.
     if (!HasRoomForText(added.size()))
         throw std::bad_alloc();

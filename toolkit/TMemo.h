@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 // A multi-line text box the player may edit freely, which wraps at its width
 // (at word boundaries, and a word longer than a row anywhere, in time that
@@ -14,13 +15,15 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
-    // Adds the line after everything the memo holds, on a line of its own,
-    // leaves the caret at the end and scrolls the end into view; a line
-    // break inside the text shows as a blank, so the text is one line. It
+    // Adds the lines after everything the memo holds, each on a line of its
+    // own, leaves the caret at the end and scrolls the end into view; a line
+    // break inside a text shows as a blank, so each text is one line. The
+    // lines go in as one edit, which a screen reader hears of as one
+    // insertion and one move of the caret, however many lines it brings. It
     // costs the same however long the memo is: nothing but its end is
-    // looked at. A line that the memory left cannot hold is refused with
-    // std::bad_alloc before anything changes.
-    void AppendLine(const QString &line);
+    // looked at. No lines change nothing. Lines that the memory left cannot
+    // hold are refused with std::bad_alloc before anything changes.
+    void AppendLines(const QStringList &lines);
 
     // Where the block lies in the viewport, laid out. QPlainTextEdit
     // places its blocks from the first one shown, so a block further than

@@ -1,7 +1,6 @@
 #include "ui/SpokenTakings.h"
 
 #include "shop/RefreshStatus.h"
-#include "toolkit/Announcer.h"
 
 #include <string_view>
 
@@ -14,12 +13,11 @@ QString Words(const CaptionText &caption)
 
 } // namespace
 
-void SayTakings(QWidget &window, const TShopState &shop)
+QString TakingsWords(const TShopState &shop)
 {
     const StatusCaptions captions = CaptionsOf(shop);
     const auto item = static_cast<std::size_t>(shop.CurrentItem);
-    Announcer::Of(window).Say(Words(captions.IncomeText) + QLatin1Char(' ') +
-                              Words(captions.SoldText[item]));
+    return Words(captions.IncomeText) + QLatin1Char(' ') + Words(captions.SoldText[item]);
 }
 
 QString StatusWords(const TShopState &shop)

@@ -1,9 +1,9 @@
 #include "ui/Unit1.h"
 
+#include "ui/ExchangeWords.h"
 #include "ui/HearingKeys.h"
-#include "ui/MemoLog.h"
+#include "ui/LoggedExchange.h"
 #include "ui/Speak.h"
-#include "ui/SpokenTakings.h"
 
 #include "shop/Catalogue.h"
 #include "shop/VisitCustomer.h"
@@ -26,7 +26,7 @@ TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
     // brought up to date first.
     for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4})
         connect(field, &QLineEdit::textChanged, this, &TForm1::RefreshStatusNow);
-    HearingKeys::Add(*this, ShopState);
+    HearingKeys::Add(*this, ShopState, heard_);
 }
 
 StatusRefresh::Controls TForm1::SetUpDesign()
@@ -57,8 +57,8 @@ StatusRefresh::Controls TForm1::SetUpDesign()
 void TForm1::Button1Click(QObject *)
 {
     Edit5->CommitComposition();
-    MemoLog conversation(*Memo1);
-    Speak(conversation, *Edit5);
+    LoggedExchange(
+        *Memo1, heard_, [this](ConversationLog &log) { Speak(log, *Edit5); }, LinesHeard);
 }
 
 void TForm1::Timer2Timer(QObject *)
@@ -74,11 +74,12 @@ void TForm1::CustomerVisit()
         TForm1 &form;
         ~RefreshAfterwards() { form.RefreshStatusNow(); }
     } const refresh{*this};
-    MemoLog conversation(*Memo1);
     const auto soldBefore = ShopState.Sold;
-    VisitCustomer(ShopState, conversation);
-    if (ShopState.Sold != soldBefore)
-        SayTakings(*this, ShopState);
+    LoggedExchange(
+        *Memo1, heard_, [](ConversationLog &log) { VisitCustomer(ShopState, log); },
+        [&soldBefore](const QStringList &lines) {
+            return VisitHeard(lines, ShopState, ShopState.Sold != soldBefore);
+        });
 }
 
 void TForm1::Timer1Timer(QObject *)

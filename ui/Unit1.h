@@ -2,6 +2,7 @@
 
 #include "ui_Unit1.h"
 
+#include "ui/HeardConversation.h"
 #include "ui/StatusRefresh.h"
 
 #include "toolkit/TForm.h"
@@ -42,6 +43,9 @@ public:
     // Each item's controls, by item index.
     std::array<ItemControls, ItemCount> Items;
 
+    // The conversation as a screen reader has heard it.
+    const HeardConversation &Heard() const { return heard_; }
+
 private:
     // Builds the controls from the design, lists those of each item, and
     // names those that the refresh reads and writes.
@@ -51,6 +55,7 @@ private:
     void RefreshStatusNow();
 
     StatusRefresh statusRefresh_;
+    HeardConversation heard_{*this};
 };
 
 // The main window, once the application object has created it, and empty

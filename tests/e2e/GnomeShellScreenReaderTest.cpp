@@ -82,9 +82,8 @@ TEST_P(GnomeShellScreenReaderTest, TheWindowIsNamedAsOrcaStarts)
 
 // Orca's command for the title of the window, Insert with the keypad's
 // Enter on its desktop layout. Orca 43 speaks the title of a frame alone,
-// and the game's top level is not one: Orca says nothing ("Speak the title
-// bar" in its debug file, of the window "[filler | 모로빈]").
-TEST_P(GnomeShellScreenReaderTest, DISABLED_TheTitleCommandSpeaksTheWindowsTitle)
+// which the game's top level is to the accessibility tree.
+TEST_P(GnomeShellScreenReaderTest, TheTitleCommandSpeaksTheWindowsTitle)
 {
     ASSERT_TRUE(orca_->WaitToSay(NamesTheField, SpeechTimeout))
         << "Orca did not name the field that has the keys";

@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view Started = "Screen reader on.";
 
 constexpr std::string_view SpeechOutput = " - SPEECH OUTPUT: '";
+constexpr std::string_view BrailleLine = " - BRAILLE LINE:  '";
 // The debug file sets the further lines of an entry in by this much.
 constexpr std::string_view Continuation = "                  ";
 
@@ -78,15 +79,22 @@ std::string Words(std::string entry)
 }
 
 // Orca 48 speaks a notification's role and its words as two utterances,
-// Orca 43 as one: they are joined into one, as the older Orca says it. The
-// role alone at the end waits for its words.
+// and so does Orca 43 for a notification without a name, the role as a
+// sentence; Orca 43 speaks a named one's role and name as one. They are
+// joined into one, as the older Orca says a named one. The role alone at
+// the end waits for its words.
 constexpr std::string_view NotificationRole = "notification";
+
+bool IsNotificationRole(const std::string &utterance)
+{
+    return utterance == NotificationRole || utterance == std::string(NotificationRole) + ".";
+}
 
 std::vector<std::string> WithNotificationsJoined(const std::vector<std::string> &utterances)
 {
     std::vector<std::string> joined;
     for (std::size_t i = 0; i < utterances.size(); ++i) {
-        if (utterances[i] != NotificationRole) {
+        if (!IsNotificationRole(utterances[i])) {
             joined.push_back(utterances[i]);
             continue;
         }
@@ -172,7 +180,7 @@ void OrcaScreenReader::Resume()
     kill(orca_->Pid(), SIGCONT);
 }
 
-std::vector<std::string> OrcaScreenReader::Said() const
+std::vector<std::string> OrcaScreenReader::Entries(std::string_view marker) const
 {
     std::ifstream file(home_ / "orca.debug");
     std::stringstream whole;
@@ -181,7 +189,7 @@ std::vector<std::string> OrcaScreenReader::Said() const
     // Only whole lines: Orca may be writing the last one.
     std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
 
-    std::vector<std::string> said;
+    std::vector<std::string> entries;
     std::optional<std::string> entry;
     for (std::string line; std::getline(lines, line);) {
         if (entry && line.starts_with(Continuation)) {
@@ -189,15 +197,36 @@ std::vector<std::string> OrcaScreenReader::Said() const
             continue;
         }
         if (entry)
-            said.push_back(Words(*entry));
+            entries.push_back(*entry);
         entry.reset();
-        if (const std::size_t start = line.find(SpeechOutput); start != std::string::npos)
-            entry = line.substr(start + SpeechOutput.size());
+        if (const std::size_t start = line.find(marker); start != std::string::npos)
+            entry = line.substr(start + marker.size());
     }
     // The last entry may go on in lines not yet written.
-    if (entry && Ended(*entry))
-        said.push_back(Words(*entry));
+    if (entry)
+        entries.push_back(*entry);
+    return entries;
+}
+
+std::vector<std::string> OrcaScreenReader::Said() const
+{
+    std::vector<std::string> entries = Entries(SpeechOutput);
+    if (!entries.empty() && !Ended(entries.back()))
+        entries.pop_back();
+    std::vector<std::string> said;
+    for (const std::string &entry : entries)
+        said.push_back(Words(entry));
     return WithNotificationsJoined(said);
+}
+
+std::vector<std::string> OrcaScreenReader::Brailled() const
+{
+    std::vector<std::string> entries = Entries(BrailleLine);
+    if (!entries.empty() && !entries.back().ends_with("'"))
+        entries.pop_back();
+    for (std::string &entry : entries)
+        entry.pop_back();
+    return entries;
 }
 
 std::string OrcaScreenReader::Transcript() const

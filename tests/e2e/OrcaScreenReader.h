@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SessionBus;
@@ -34,6 +35,10 @@ public:
     // with "\n".
     std::vector<std::string> Said() const;
 
+    // Every line it has shown on its braille display so far, the oldest
+    // first; the lines of a text of several lines are joined with "\n".
+    std::vector<std::string> Brailled() const;
+
     // Waits until an utterance from the given one on (an index into Said)
     // passes the check, and returns it; nothing when the time is up.
     template <typename Check>
@@ -49,6 +54,11 @@ public:
     std::string Transcript() const;
 
 private:
+    // The entries of its debug file that begin with the marker, each with
+    // the lines it goes on in, from after the marker; the last may not be
+    // whole yet.
+    std::vector<std::string> Entries(std::string_view marker) const;
+
     std::filesystem::path home_;
     std::unique_ptr<ChildProcess> speechDispatcher_;
     std::unique_ptr<ChildProcess> orca_;

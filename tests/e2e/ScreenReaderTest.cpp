@@ -1,9 +1,10 @@
 // The game with the screen reader Orca on X11 under a real window manager,
-// as a blind player meets it: Orca speaks each customer's lines and the
-// player's own remarks as they enter the log, and the takings after a sale,
-// wherever the focus is; it speaks a report as it appears, quoting the
-// refused text once. None of it moves the focus. What counts is what Orca
-// says, read from its debug file.
+// as a blind player meets it: Orca speaks each customer's visit in a few
+// words as it enters the log, or its lines and the takings once the player
+// has switched to the full wording, and the player's own remarks, wherever
+// the focus is; it speaks a report as it appears, quoting the refused text
+// once, and shows each on its braille display. None of it moves the focus.
+// What counts is what Orca says and brailles, read from its debug file.
 
 #include "AccessibleGame.h"
 #include "AccessibleGameOnXvfb.h"
@@ -44,6 +45,25 @@ bool NamesTheRemark(const std::string &words)
     const std::vector<std::string> lines = NotifiedLines(words);
     return std::any_of(lines.begin(), lines.end(),
                        [](const std::string &line) { return SaidAs(line, RemarkLine); });
+}
+
+// Whether Orca's braille display has shown the words, as its speech says
+// them or without the full stop that its speech adds, from the given line
+// on.
+bool Brailled(const OrcaScreenReader &orca, const std::string &words, std::size_t from = 0)
+{
+    const std::vector<std::string> lines = orca.Brailled();
+    return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
+                       lines.end(), [&](const std::string &line) { return SaidAs(words, line); });
+}
+
+// The words of a notification that Orca spoke, as one line.
+std::string NotifiedWords(const std::string &words)
+{
+    std::string joined;
+    for (const std::string &line : NotifiedLines(words))
+        joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
 }
 
 class ScreenReaderTest : public AccessibleGameOnXvfb {
@@ -93,6 +113,20 @@ protected:
         })));
     }
 
+    // Switches the announcements to the whole exchange, and waits until
+    // Orca says so.
+    void SwitchToTheFullWording()
+    {
+        const std::size_t before = orca_->Said().size();
+        player_->Keys("F4");
+        ASSERT_TRUE(orca_->WaitToSay(
+            [](const std::string &words) {
+                return SaidAs(NotifiedWords(words), std::string(FullWording));
+            },
+            SpeechTimeout, before))
+            << "Orca did not say that the wording changed";
+    }
+
     std::unique_ptr<OrcaScreenReader> orca_;
 };
 
@@ -109,21 +143,26 @@ void PrintTo(const FocusCase &focus, std::ostream *out)
 
 class VisitSpokenTest : public ScreenReaderTest, public testing::WithParamInterface<FocusCase> {};
 
+// A visit is spoken in a few words, which tell of the lines it left in the
+// log, and Orca's braille display shows them.
 TEST_P(VisitSpokenTest, WhereverTheFocusIs)
 {
     FocusOn(GetParam().control);
+    const std::size_t brailled = orca_->Brailled().size();
     const std::optional<std::string> visit =
         orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
 
-    std::vector<std::string> lines = NotifiedLines(*visit);
-    ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(lines));
-    lines.resize(4);
-    lines.push_back(" ");
+    const std::optional<BriefVisit> brief = BriefVisitIn(*visit);
+    ASSERT_TRUE(brief) << "not in a few words: " << *visit;
+    const std::vector<std::string> lines = brief->LogLines();
     const std::vector<Accessible> tree =
         Tree([&](const auto &now) { return LogHolds(now, lines); });
-    EXPECT_TRUE(LogHolds(tree, lines)) << "the spoken lines are not the log's";
+    EXPECT_TRUE(LogHolds(tree, lines)) << "the spoken words are not the log's";
     EXPECT_TRUE(Focused(tree, GetParam().control)) << "the focus moved";
+    EXPECT_TRUE(
+        PollUntil([&] { return Brailled(*orca_, NotifiedWords(*visit), brailled); }, SpeechTimeout))
+        << "the braille display did not show " << NotifiedWords(*visit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, VisitSpokenTest,
@@ -137,18 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Focus, VisitSpokenTest,
 // The captions' words for an item, by the name its customers say.
 std::string SoldCaptionOf(const std::string &request)
 {
-    for (const auto &[name, caption] : {std::pair<const char *, const char *>{"책를", "책:"},
-                                        {"리락쿠마문구세트를", "문구세트:"},
-                                        {"USB지우개를", "USB지우개:"},
-                                        {"뽑기를", "뽑기:"}})
-        if (request.find(name) != std::string::npos)
-            return caption;
+    for (const ItemWords &item : Items)
+        if (request.find(std::string(Request) + item.name + "를") != std::string::npos)
+            return item.caption + ":";
     return "no item in " + request;
 }
 
-TEST_F(ScreenReaderTest, NamesTheTakingsAfterASale)
+// In the full wording, a visit is spoken line by line, and a sale with the
+// takings: the income and the units sold of the item, as the captions have
+// them.
+TEST_F(ScreenReaderTest, NamesTheTakingsAfterASaleInTheFullWording)
 {
     FocusOn(PriceField);
+    ASSERT_NO_FATAL_FAILURE(SwitchToTheFullWording());
     // Two sales, so that the second's takings follow from the first's.
     ASSERT_TRUE(PollUntil(
         [&] {
@@ -303,30 +343,82 @@ TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
         << "the remark was not spoken";
 }
 
+// The visits that the log holds after the player's remark, in a few
+// words each, as far as the log tells them (the income is not in it).
+std::vector<std::string> VisitsAfterTheRemark(const std::vector<Accessible> &tree)
+{
+    std::vector<std::string> visits;
+    const std::optional<Accessible> log = FindAccessible(tree, "text", "대화창");
+    if (!log)
+        return visits;
+    const std::size_t remark = log->text.find(RemarkLine);
+    if (remark == std::string::npos)
+        return visits;
+    std::istringstream lines(log->text.substr(remark));
+    std::vector<std::string> logged;
+    for (std::string line; std::getline(lines, line);)
+        logged.push_back(line);
+    for (std::size_t i = 0; i + 2 < logged.size(); ++i) {
+        for (const ItemWords &item : Items) {
+            const std::string request = std::string(Request) + item.name + "를 사고 싶은데...";
+            const std::string quote = "나:아, 그거요? ";
+            if (logged[i] != request || !logged[i + 1].starts_with(quote))
+                continue;
+            const std::string price =
+                logged[i + 1].substr(quote.size(), logged[i + 1].find("원") - quote.size());
+            visits.push_back(item.caption + " " + price + "원, " +
+                             logged[i + 2].substr(std::string("손님:").size()));
+        }
+    }
+    return visits;
+}
+
 // On a loaded machine Orca falls behind the game, and when it catches up it
 // must still speak each announcement it was given, not only the last. Here
-// it is stopped while the player's remark and then a customer's visit go
-// into the log, and let go once both are there.
-TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehind)
+// it is stopped for half a minute while the player's remark and then the
+// customers of that half minute go into the log, and let go once they are
+// all there: it speaks each of them once, in order.
+TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehindHalfAMinute)
 {
     ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
     const std::size_t before = orca_->Said().size();
 
     orca_->Pause();
+    const auto paused = std::chrono::steady_clock::now();
     const WindowDesign::Rect button = WindowDesign::Game().Control("Button1");
     player_->Click(button.CentreX(), button.CentreY());
-    const auto visitAfterRemark = [](const std::vector<Accessible> &now) {
-        const std::optional<Accessible> log = FindAccessible(now, "text", "대화창");
-        const std::size_t remark = log ? log->text.find(RemarkLine) : std::string::npos;
-        return remark != std::string::npos && log->text.find(Request, remark) != std::string::npos;
+    // Half a minute, and customers in it; the tree is the game's, which
+    // answers while Orca is stopped.
+    std::vector<std::string> logged;
+    const auto halfAMinuteOfCustomers = [&](const std::vector<Accessible> &now) {
+        logged = VisitsAfterTheRemark(now);
+        return std::chrono::steady_clock::now() - paused >= std::chrono::seconds(30) &&
+               logged.size() >= 2;
     };
-    const bool visited = visitAfterRemark(Tree(visitAfterRemark));
+    const bool visited = halfAMinuteOfCustomers(Tree(halfAMinuteOfCustomers));
     orca_->Resume();
-    ASSERT_TRUE(visited) << "no customer came after the remark";
+    ASSERT_TRUE(visited) << "no two customers came in half a minute after the remark";
 
-    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    ASSERT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
         << "the remark was not spoken";
-    EXPECT_TRUE(orca_->WaitToSay(IsVisit, SpeechTimeout, before)) << "the visit was not spoken";
+    // Orca speaks in the order the game announced: the visits after the
+    // remark begin with those logged while it was stopped, each once.
+    const auto spokenAfterTheRemark = [&] {
+        std::vector<std::string> spoken;
+        const std::vector<std::string> said = orca_->Said();
+        auto remark = std::find_if(said.begin() + static_cast<std::ptrdiff_t>(before), said.end(),
+                                   NamesTheRemark);
+        for (auto words = remark; words != said.end(); ++words)
+            if (const std::optional<BriefVisit> visit = BriefVisitIn(*words))
+                spoken.push_back(visit->item.caption + " " + visit->price + "원, " + visit->answer);
+        return spoken;
+    };
+    EXPECT_TRUE(
+        PollUntil([&] { return spokenAfterTheRemark().size() >= logged.size(); }, SpeechTimeout))
+        << logged.size() << " visits came while Orca was stopped";
+    std::vector<std::string> spoken = spokenAfterTheRemark();
+    spoken.resize(std::min(spoken.size(), logged.size()));
+    EXPECT_EQ(spoken, logged) << "not each visit of the half minute was spoken once, in order";
 }
 
 TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
@@ -336,6 +428,8 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
     player_->Type("abc");
     ASSERT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, SpeechTimeout))
         << "the report was not spoken";
+    EXPECT_TRUE(PollUntil([&] { return ReportBrailled(orca_->Brailled(), "abc"); }, SpeechTimeout))
+        << "the braille display did not show the report";
 
     // Typing goes on into the field; the report quotes the longer text
     // without being spoken again, and goes once the price is mended.
@@ -358,15 +452,17 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
 }
 
 // Tab from the log through the price fields: Orca names each field and
-// speaks its whole value, which the field selects as the focus comes in.
-TEST_F(ScreenReaderTest, TabSpeaksEachPriceWhole)
+// speaks its whole value, which the field selects as the focus comes in,
+// once; leaving a field clears its selection without a word.
+TEST_F(ScreenReaderTest, TabSpeaksEachPriceWholeOnce)
 {
     FocusOn("대화창");
-    for (const auto &[name, value] :
-         std::vector<std::pair<std::string, std::string>>{{"책 가격", "10000"},
-                                                          {"문구세트 가격", "7000"},
-                                                          {"USB지우개 가격", "5300"},
-                                                          {"뽑기 가격", "1000"}}) {
+    const std::size_t start = orca_->Said().size();
+    const std::vector<std::pair<std::string, std::string>> prices = {{"책 가격", "10000"},
+                                                                     {"문구세트 가격", "7000"},
+                                                                     {"USB지우개 가격", "5300"},
+                                                                     {"뽑기 가격", "1000"}};
+    for (const auto &[name, value] : prices) {
         const std::size_t before = orca_->Said().size();
         player_->Keys("Tab");
         const std::string field = name + " text.";
@@ -384,6 +480,21 @@ TEST_F(ScreenReaderTest, TabSpeaksEachPriceWhole)
             named()))
             << name << " was not spoken as " << value;
     }
+    // The last field's value is spoken by now; every value went before it.
+    const std::vector<std::string> said = orca_->Said();
+    for (const auto &[name, value] : prices) {
+        EXPECT_EQ(std::count_if(said.begin() + static_cast<std::ptrdiff_t>(start), said.end(),
+                                [&](const std::string &words) {
+                                    return words == value || words == value + " selected." ||
+                                           words == value + " selected";
+                                }),
+                  1)
+            << name << " was not spoken as " << value << " once";
+    }
+    EXPECT_EQ(std::count(said.begin() + static_cast<std::ptrdiff_t>(start), said.end(),
+                         "Text unselected."),
+              0)
+        << "leaving a field was spoken";
 }
 
 struct WordCase {
@@ -446,8 +557,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"FirstRight", "할 말", "가나 다라 마바", "Home", "Right", "가나"}),
     [](const testing::TestParamInfo<WordCase> &word) { return std::string(word.param.name); });
 
-// F2 speaks the whole status where the keys are; F3 the last exchange
-// again. Neither moves the focus or types into the field.
+// F2 speaks the whole status and the wording where the keys are, and the
+// braille display shows it; F3 the last exchange again, in full. Neither
+// moves the focus or types into the field.
 TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 {
     FocusOn(PriceField);
@@ -456,27 +568,68 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
 
     std::size_t before = orca_->Said().size();
+    const std::size_t brailled = orca_->Brailled().size();
     player_->Keys("F2");
-    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, before)) << "the status was not spoken";
+    const std::optional<std::string> status = orca_->WaitToSay(IsStatus, SpeechTimeout, before);
+    EXPECT_TRUE(status) << "the status was not spoken";
+    if (status) {
+        EXPECT_TRUE(PollUntil([&] { return Brailled(*orca_, NotifiedWords(*status), brailled); },
+                              SpeechTimeout))
+            << "the braille display did not show the status";
+    }
 
-    // The exchange repeated is the last the game had, which Orca may not
-    // yet have spoken when the key goes: some visit is then heard twice.
+    // The exchange repeated is the last the game had, in full, which Orca
+    // may have spoken in a few words or not yet at all.
+    before = orca_->Said().size();
     player_->Keys("F3");
-    EXPECT_TRUE(PollUntil(
-        [&] {
-            std::vector<std::string> visits;
-            for (const std::string &words : orca_->Said())
-                if (IsVisit(words))
-                    visits.push_back(words);
-            std::sort(visits.begin(), visits.end());
-            return std::adjacent_find(visits.begin(), visits.end()) != visits.end();
-        },
-        SpeechTimeout))
-        << "the last exchange was not spoken again";
+    EXPECT_TRUE(orca_->WaitToSay(IsFullVisit, SpeechTimeout, before))
+        << "the last exchange was not spoken again in full";
 
     const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
     EXPECT_TRUE(Focused(after, PriceField)) << "a key moved the focus";
     EXPECT_EQ(Field(after).value_or(Accessible{}).text, "7000") << "a key typed";
+}
+
+// F5 steps back through the exchanges and F6 forth, each in full, from a
+// place that the customers coming meanwhile leave where it was: back twice
+// and forth once comes to the first again. No key moves the focus.
+TEST_F(ScreenReaderTest, HistoryKeysStepBackAndForthThroughTheExchanges)
+{
+    FocusOn("대화창");
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            const std::vector<std::string> said = orca_->Said();
+            return std::count_if(said.begin(), said.end(), IsBriefVisit) >= 2;
+        },
+        2 * VisitTimeout))
+        << "two visits were not spoken";
+
+    std::vector<std::string> heard;
+    for (const char *key : {"F5", "F5", "F6"}) {
+        const std::size_t before = orca_->Said().size();
+        player_->Keys(key);
+        const std::optional<std::string> exchange =
+            orca_->WaitToSay(IsFullVisit, SpeechTimeout, before);
+        ASSERT_TRUE(exchange) << key << " spoke no exchange in full";
+        heard.push_back(*exchange);
+    }
+    EXPECT_EQ(heard[2], heard[0]) << "F5, F5, F6 did not come back to the first exchange";
+    EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "대화창"); }), "대화창"))
+        << "a key moved the focus";
+}
+
+// Orca's "speak window title", Insert and keypad Enter on its desktop
+// layout, names the game's window.
+TEST_F(ScreenReaderTest, TheWindowTitleIsSpoken)
+{
+    FocusOn(PriceField);
+    const std::size_t before = orca_->Said().size();
+    player_->Hold("Insert");
+    player_->Keys("KP_Enter");
+    player_->Release("Insert");
+    EXPECT_TRUE(orca_->WaitToSay([](const std::string &words) { return SaidAs(words, Title); },
+                                 SpeechTimeout, before))
+        << "the window's title was not spoken";
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "AccessibleGame.h"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -45,29 +48,113 @@ inline std::vector<std::string> NotifiedLines(const std::string &words)
     return lines;
 }
 
-inline bool IsVisit(const std::string &words)
+// Whether the words are a customer's visit in full: its lines, as the
+// game announces it once the wording key has switched to them.
+inline bool IsFullVisit(const std::string &words)
 {
     const std::vector<std::string> lines = NotifiedLines(words);
     return !lines.empty() && lines.front().starts_with(Request);
 }
 
+// A sale in full.
 inline bool IsSale(const std::string &words)
 {
     const std::vector<std::string> lines = NotifiedLines(words);
-    return IsVisit(words) && lines.size() > 2 && lines[2] == Purchase;
+    return IsFullVisit(words) && lines.size() > 2 && lines[2] == Purchase;
 }
 
+// Each item as its caption names it, which a visit's few words begin with,
+// and as its customers say it.
+struct ItemWords {
+    std::string caption, name;
+};
+inline const std::vector<ItemWords> Items = {
+    {"책", "책"}, {"문구세트", "리락쿠마문구세트"}, {"USB지우개", "USB지우개"}, {"뽑기", "뽑기"}};
+
+// A visit in a few words, as the game announces it by default: the item as
+// its caption names it, the price quoted, the customer's answer and, after
+// a sale, the income, such as "문구세트 7000원, 살게요! 수입 7000원".
+struct BriefVisit {
+    ItemWords item;
+    std::string price;
+    std::string answer;
+    std::optional<long long> income;
+
+    // The lines that the visit left in the log, the separator last.
+    std::vector<std::string> LogLines() const
+    {
+        return {std::string(Request) + item.name + "를 사고 싶은데...",
+                "나:아, 그거요? " + price + "원입니다.", "손님:" + answer,
+                "나:다른 손님은 언제 올까...", " "};
+    }
+};
+
+// The visit that the words of one notification tell in brief; nothing for
+// other words. Orca ends them with a full stop of its own.
+inline std::optional<BriefVisit> BriefVisitIn(const std::string &words)
+{
+    const std::vector<std::string> lines = NotifiedLines(words);
+    if (lines.size() != 1)
+        return std::nullopt;
+    static const std::regex visit(
+        "(\\S+) (-?[0-9]+)원, (살게요!|안 사요)(?: 수입 (-?[0-9]+)원)?\\.?");
+    std::smatch parts;
+    if (!std::regex_match(lines.front(), parts, visit))
+        return std::nullopt;
+    for (const ItemWords &item : Items) {
+        if (item.caption != parts[1].str())
+            continue;
+        BriefVisit brief{item, parts[2].str(), parts[3].str(), std::nullopt};
+        if (parts[4].matched)
+            brief.income = std::stoll(parts[4].str());
+        if (brief.income.has_value() != (brief.answer == "살게요!"))
+            return std::nullopt;
+        return brief;
+    }
+    return std::nullopt;
+}
+
+inline bool IsBriefVisit(const std::string &words)
+{
+    return BriefVisitIn(words).has_value();
+}
+
+// A visit in either wording.
+inline bool IsVisit(const std::string &words)
+{
+    return IsBriefVisit(words) || IsFullVisit(words);
+}
+
+// The wordings as the game names them, when the wording key switches and
+// after the status.
+inline constexpr std::string_view BriefWording = "간단히 알림";
+inline constexpr std::string_view FullWording = "자세히 알림";
+
 // Whether the words are the whole status that F2 speaks: the income and
-// the units sold of each item, as the captions word them.
+// the units sold of each item, as the captions word them, then the
+// announcements' wording. Orca may end them with a full stop of its own.
 inline bool IsStatus(const std::string &words)
 {
     const std::vector<std::string> lines = NotifiedLines(words);
     if (lines.size() != 1 || !lines[0].starts_with("수입:"))
         return false;
-    std::istringstream captions(lines[0]);
+    std::string status = lines[0];
+    if (status.ends_with("."))
+        status.pop_back();
+    bool worded = false;
+    for (const std::string_view wording : {BriefWording, FullWording}) {
+        const std::string ending = ", " + std::string(wording);
+        if (status.ends_with(ending)) {
+            status.resize(status.size() - ending.size());
+            worded = true;
+        }
+    }
+    if (!worded)
+        return false;
+    std::istringstream captions(status);
     std::vector<std::string> said;
     for (std::string caption; captions >> caption;)
-        said.push_back(caption.ends_with(".") ? caption.substr(0, caption.size() - 1) : caption);
+        said.push_back(caption);
     const std::vector<std::string> prefixes = {"수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
     if (said.size() != prefixes.size())
         return false;
@@ -102,6 +189,16 @@ inline bool ReportSpoken(const std::vector<std::string> &said, const std::string
             return true;
     }
     return false;
+}
+
+// Whether Orca's braille display showed the report of the refused text:
+// Orca 43 shows the message, Orca 48 the game's name and the message.
+inline bool ReportBrailled(const std::vector<std::string> &brailled, const std::string &text)
+{
+    const std::string message = AccessibleGame::Refusal(text);
+    return std::any_of(brailled.begin(), brailled.end(), [&](const std::string &line) {
+        return line == message || line == AccessibleGame::Title + " " + message;
+    });
 }
 
 // Checks the lines of one customer's visit as Orca spoke them: the request,

@@ -35,7 +35,7 @@ TEST_F(WaylandScreenReaderTest, SpeaksAVisitAndTheReportWhileTheFieldKeepsTheKey
     const std::optional<std::string> visit =
         orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
-    ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(NotifiedLines(*visit)));
+    EXPECT_TRUE(BriefVisitIn(*visit)) << "not in a few words: " << *visit;
 
     TypeOver("abc");
     EXPECT_TRUE(PollUntil([&] { return ReportSpoken(orca_->Said(), "abc"); }, SpeechTimeout))

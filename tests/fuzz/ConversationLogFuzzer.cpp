@@ -123,21 +123,29 @@ void Run(Action action, std::string_view text, TMemo &memo, MemoLog &log, QLineE
 {
     switch (action) {
     case Action::ShopLine:
-        RequireAppends(memo, {FromUtf8(text)}, [&] { log.Append(text); });
+        RequireAppends(memo, {FromUtf8(text)}, [&] {
+            log.Append(text);
+            log.Flush();
+        });
         break;
     case Action::LongShopLine: {
         std::string line;
         while (!text.empty() && line.size() < LongLineBytes)
             line += text;
         line.resize(std::min(line.size(), LongLineBytes));
-        RequireAppends(memo, {FromUtf8(line)}, [&] { log.Append(line); });
+        RequireAppends(memo, {FromUtf8(line)}, [&] {
+            log.Append(line);
+            log.Flush();
+        });
         break;
     }
     case Action::Remark: {
         field.setText(FromUtf8(text));
         const QString remark = field.text();
-        RequireAppends(memo, {QStringLiteral("나:") + remark, QStringLiteral(" ")},
-                       [&] { Speak(log, field); });
+        RequireAppends(memo, {QStringLiteral("나:") + remark, QStringLiteral(" ")}, [&] {
+            Speak(log, field);
+            log.Flush();
+        });
         FuzzRequire(field.text().isEmpty(), "speaking empties the field");
         break;
     }

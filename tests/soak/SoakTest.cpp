@@ -31,8 +31,19 @@ constexpr int WarmUpSeconds = 1'000;
 // the allocator's and Qt's own bookkeeping, far below what a leak of one
 // small object a second would leave after a day.
 constexpr std::size_t HeapSlack = 256 * 1024;
+// The same for each text kept: Qt's header of its characters and the
+// allocator's.
+constexpr std::size_t TextSlack = 32;
 
 constexpr std::array<std::int32_t, ItemCount> DesignPrices = {10000, 7000, 5300, 1000};
+
+// What a kept text takes on the heap: its characters and their end, and
+// its place in a list, whose room may be twice what it holds; the headers of
+// Qt and of the allocator are in the slack of each text below.
+std::size_t HeapOfKept(const QString &text)
+{
+    return static_cast<std::size_t>(text.capacity() + 1) * sizeof(QChar) + 2 * sizeof(QString);
+}
 
 // Item 1's price field goes round these, one a second: its price, the field
 // emptied for retyping, letters. The price is the design's, so the prices
@@ -103,6 +114,7 @@ TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
     bool reportOpen = false;
     int reportsThisEpisode = 0;
     std::size_t heapAfterWarmUp = 0;
+    qsizetype exchangesAfterWarmUp = 0;
 
     for (int second = 0; second < Seconds; ++second) {
         const std::size_t phase = static_cast<std::size_t>(second) % std::size(PriceTexts);
@@ -140,6 +152,7 @@ TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
         ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), booked) << "second " << second;
         ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), income) << "second " << second;
         ASSERT_EQ(Lines(), 3 + 5 * customers + 2 * presses) << "second " << second;
+        ASSERT_EQ(form->Heard().Exchanges().size(), customers + presses) << "second " << second;
 
         // One report for each stretch of failing refreshes, shown once the
         // failure has lasted a second and closed by the next good one.
@@ -177,19 +190,27 @@ TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
 
         if (second % 100 == 99)
             Idle();
-        if (second == WarmUpSeconds)
+        if (second == WarmUpSeconds) {
             heapAfterWarmUp = HeapInUse();
+            exchangesAfterWarmUp = form->Heard().Exchanges().size();
+        }
     }
     EXPECT_EQ(presses, Presses);
     EXPECT_GT(customers, Seconds / 6) << "about one second in five brings a customer";
 
-    // The log holds the whole day, as it should; without it, the heap holds
-    // what it held in the first minutes.
+    // The log and the history of what was heard hold the whole day, as they
+    // should; without the log, the heap holds what it held in the first
+    // minutes and the words heard since.
     form->Memo1->clear();
     Idle();
+    std::size_t heardSince = 0;
+    const QStringList &heard = form->Heard().Exchanges();
+    for (qsizetype exchange = exchangesAfterWarmUp; exchange < heard.size(); ++exchange)
+        heardSince += HeapOfKept(heard[exchange]) + TextSlack;
     const std::size_t heapAtTheEnd = HeapInUse();
-    EXPECT_LE(heapAtTheEnd, heapAfterWarmUp + HeapSlack)
-        << "the heap grew by " << (heapAtTheEnd - heapAfterWarmUp) << " bytes in a day";
+    EXPECT_LE(heapAtTheEnd, heapAfterWarmUp + heardSince + HeapSlack)
+        << "the heap grew by " << (heapAtTheEnd - heapAfterWarmUp) << " bytes in a day, "
+        << heardSince << " of them for the words heard";
 }
 
 } // namespace

@@ -28,13 +28,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    std::vector<QString> &Shown() { return shown.names; }
+    std::vector<QString> &Shown() { return shown.words; }
 
     ShownAnnouncements shown;
     QWidget window;
     QLineEdit *field = nullptr;
 };
 
+// The words are a label's inside a notification that has no name: Orca
+// speaks the name and the labels, and brailles the labels whose words the
+// name does not hold.
 TEST_F(AnnouncerTest, SaysWhatOnePassOfTheLoopGivesAsOneNotification)
 {
     Announcer &announcer = Announcer::Of(*field);
@@ -49,12 +52,21 @@ TEST_F(AnnouncerTest, SaysWhatOnePassOfTheLoopGivesAsOneNotification)
         QAccessible::queryAccessibleInterface(announcer.Notices().back());
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Notification);
-    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("손님:저기요\n나:네"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString());
+    EXPECT_EQ(accessible->text(QAccessible::Description), QString());
+    ASSERT_EQ(accessible->childCount(), 1);
+    QAccessibleInterface *label = accessible->child(0);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("손님:저기요\n나:네"));
+    EXPECT_FALSE(label->state().invisible) << "a screen reader reads only the labels it sees";
 }
 
-QString NameOf(QWidget *notice)
+// Words that look like markup are said as they were written.
+TEST_F(AnnouncerTest, SaysMarkupAsPlainText)
 {
-    return QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+    Announcer::Of(window).Say(QStringLiteral("나:<b>안녕</b> &amp;"));
+    ASSERT_TRUE(WaitUntil([&] { return !Shown().empty(); }));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("나:<b>안녕</b> &amp;")});
 }
 
 // A screen reader that is behind reads an earlier announcement after the
@@ -69,8 +81,8 @@ TEST_F(AnnouncerTest, GivesEachAnnouncementANoticeThatKeepsItsWords)
 
     EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("하나"), QStringLiteral("둘")}));
     ASSERT_EQ(announcer.Notices().size(), 2u);
-    EXPECT_EQ(NameOf(announcer.Notices().front()), QStringLiteral("하나"));
-    EXPECT_EQ(NameOf(announcer.Notices().back()), QStringLiteral("둘"));
+    EXPECT_EQ(NoticeWords(announcer.Notices().front()), QStringLiteral("하나"));
+    EXPECT_EQ(NoticeWords(announcer.Notices().back()), QStringLiteral("둘"));
     // Hiding the first would undo its showing before a screen reader that
     // is behind has read it.
     EXPECT_TRUE(announcer.Notices().front()->isVisible()) << "an earlier notice was hidden";
@@ -91,8 +103,8 @@ TEST_F(AnnouncerTest, KeepsOnlyTheNewestNotices)
     const QList<AnnouncementNotice *> inWindow = window.findChildren<AnnouncementNotice *>();
     EXPECT_EQ(static_cast<std::size_t>(inWindow.size()), Announcer::Kept);
     ASSERT_EQ(announcer.Notices().size(), Announcer::Kept);
-    EXPECT_EQ(NameOf(announcer.Notices().front()), QStringLiteral("3"));
-    EXPECT_EQ(NameOf(announcer.Notices().back()), QString::number(said));
+    EXPECT_EQ(NoticeWords(announcer.Notices().front()), QStringLiteral("3"));
+    EXPECT_EQ(NoticeWords(announcer.Notices().back()), QString::number(said));
 }
 
 TEST_F(AnnouncerTest, BlanksAloneSayNothing)
@@ -102,27 +114,6 @@ TEST_F(AnnouncerTest, BlanksAloneSayNothing)
     Announcer::Of(window).Say(QStringLiteral("끝"));
     ASSERT_TRUE(WaitUntil([&] { return !Shown().empty(); }));
     EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("끝")});
-}
-
-// Repeat says the last announcement of what Say gave again, asides left
-// out; an aside alone, or a repeat, leaves it the last.
-TEST_F(AnnouncerTest, RepeatsTheLastAnnouncementOfWhatWasSaid)
-{
-    Announcer &announcer = Announcer::Of(window);
-    announcer.Repeat();
-    announcer.Say(QStringLiteral("손님:저기요"));
-    announcer.Say(QStringLiteral("나:네"));
-    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 1; }));
-    announcer.SayAside(QStringLiteral("수입:0원"));
-    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 2; }));
-    announcer.Repeat();
-    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 3; }));
-    announcer.Repeat();
-    ASSERT_TRUE(WaitUntil([&] { return Shown().size() == 4; }));
-
-    const QString exchange = QStringLiteral("손님:저기요\n나:네");
-    EXPECT_EQ(Shown(),
-              (std::vector<QString>{exchange, QStringLiteral("수입:0원"), exchange, exchange}));
 }
 
 TEST_F(AnnouncerTest, IsOneForTheWholeWindow)

@@ -142,7 +142,7 @@ TEST_F(MemoAccessibleTest, PlacesEachLineBelowTheOneBeforeAndFollowsTheScroll)
 {
     memo->setPlainText(LogStart);
     for (int visit = 0; visit < 40; ++visit)
-        memo->AppendLine(QStringLiteral("손님:안 사요"));
+        memo->AppendLines({QStringLiteral("손님:안 사요")});
     memo->verticalScrollBar()->setValue(0);
     QApplication::processEvents();
 

@@ -322,6 +322,27 @@ const FieldCase FieldCases[] = {
          Shot(edit);
          QTest::mouseRelease(&edit, Qt::LeftButton, {}, {20, 14});
      }},
+    // Tab selects the whole text on the way in, Shift+Tab too, and leaving
+    // clears the selection, as QLineEdit does, though a screen reader is not
+    // told of those selections apart from the focus.
+    {"TabbedOutAndIn", Digits,
+     [](QLineEdit &edit) {
+         auto *other = new QLineEdit(edit.window());
+         other->setGeometry(0, 40, 4, 4);
+         other->show();
+         Keys(edit, Qt::Key_Left, 5);
+         Keys(edit, Qt::Key_Left, 3, Qt::ShiftModifier);
+         Keys(edit, Qt::Key_Tab, 1);
+         EXPECT_TRUE(other->hasFocus());
+         Shot(edit);
+         QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+         EXPECT_EQ(edit.selectedText(), edit.text());
+         Shot(edit);
+         Keys(edit, Qt::Key_Tab, 1);
+         QTest::keyClick(other, Qt::Key_Tab);
+         EXPECT_EQ(edit.selectedText(), edit.text());
+         delete other;
+     }},
     {"DoubleAndTripleClicked", NumberedWords,
      [](QLineEdit &edit) {
          SixtyWordsIn(edit);

@@ -21,7 +21,7 @@ namespace {
 struct Append {
     const char *name;
     QString before;
-    QString line;
+    QStringList lines;
     QString after;
 };
 
@@ -32,7 +32,7 @@ void PrintTo(const Append &append, std::ostream *out)
 
 class TMemoAppend : public testing::TestWithParam<Append> {};
 
-TEST_P(TMemoAppend, PutsTheLineOnALineOfItsOwnAtTheEnd)
+TEST_P(TMemoAppend, PutsEachLineOnALineOfItsOwnAtTheEnd)
 {
     TMemo memo;
     memo.setPlainText(GetParam().before);
@@ -42,7 +42,7 @@ TEST_P(TMemoAppend, PutsTheLineOnALineOfItsOwnAtTheEnd)
     start.setPosition(0, QTextCursor::KeepAnchor);
     memo.setTextCursor(start);
 
-    memo.AppendLine(GetParam().line);
+    memo.AppendLines(GetParam().lines);
 
     EXPECT_EQ(memo.toPlainText(), GetParam().after);
     EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
@@ -51,16 +51,37 @@ TEST_P(TMemoAppend, PutsTheLineOnALineOfItsOwnAtTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TMemoAppend,
-    testing::Values(Append{"AfterABreak", "나:가게 오픈합니다!\n \n", "손님:살게요!",
-                           "나:가게 오픈합니다!\n \n손님:살게요!\n"},
-                    Append{"AfterThePlayersUnfinishedLine", "a\n메모", "나:", "a\n메모\n나:"},
-                    Append{"IntoAnEmptiedLog", "", "나:첫 줄", "나:첫 줄\n"},
-                    Append{"BlankLine", "a\n", " ", "a\n \n"},
-                    Append{"EmptyLine", "a\n", "", "a\n\n"},
-                    Append{"BreaksInsideTheLineShowAsBlanks", "a\n",
-                           QStringLiteral("나:하나\n둘\r\n셋\r넷\u2028다섯\u2029여섯\uFDD0\uFDD1"),
-                           QStringLiteral("a\n나:하나 둘  셋 넷 다섯 여섯  \n")}),
+    testing::Values(
+        Append{"AfterABreak",
+               "나:가게 오픈합니다!\n \n",
+               {"손님:살게요!"},
+               "나:가게 오픈합니다!\n \n손님:살게요!\n"},
+        Append{"AfterThePlayersUnfinishedLine", "a\n메모", {"나:"}, "a\n메모\n나:"},
+        Append{"IntoAnEmptiedLog", "", {"나:첫 줄"}, "나:첫 줄\n"},
+        Append{"BlankLine", "a\n", {" "}, "a\n \n"}, Append{"EmptyLine", "a\n", {""}, "a\n\n"},
+        Append{"BreaksInsideTheLineShowAsBlanks",
+               "a\n",
+               {QStringLiteral("나:하나\n둘\r\n셋\r넷\u2028다섯\u2029여섯\uFDD0\uFDD1")},
+               QStringLiteral("a\n나:하나 둘  셋 넷 다섯 여섯  \n")},
+        Append{"SeveralAfterABreak", "a\n", {"나:안녕", " "}, "a\n나:안녕\n \n"},
+        Append{
+            "SeveralAfterThePlayersUnfinishedLine", "메모", {"나:안녕", " "}, "메모\n나:안녕\n "},
+        // An empty text ends the player's line; what follows
+        // starts a line of its own.
+        Append{"EmptyEndsThePlayersLine", "메모", {"", "나:", " "}, "메모\n나:\n \n"}),
     [](const testing::TestParamInfo<Append> &test) { return test.param.name; });
+
+TEST(TMemo, NoLinesLeaveTheTextAndTheCaret)
+{
+    TMemo memo;
+    memo.setPlainText(QStringLiteral("a\n메모"));
+    memo.moveCursor(QTextCursor::Start);
+
+    memo.AppendLines({});
+
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("a\n메모"));
+    EXPECT_EQ(memo.textCursor().position(), 0);
+}
 
 TEST(TMemo, AppendScrollsTheEndIntoView)
 {
@@ -68,10 +89,10 @@ TEST(TMemo, AppendScrollsTheEndIntoView)
     memo.resize(217, 200);
     memo.show();
     for (int line = 0; line < 200; ++line)
-        memo.AppendLine(QString::number(line));
+        memo.AppendLines({QString::number(line)});
     memo.verticalScrollBar()->setValue(0);
 
-    memo.AppendLine(QStringLiteral("newest"));
+    memo.AppendLines({QStringLiteral("newest")});
 
     EXPECT_GT(memo.verticalScrollBar()->value(), 0);
     EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect()));
@@ -114,7 +135,7 @@ TEST_P(TMemoPainted, AppendsShowWhatAWholePaintShows)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     for (const QString &line : GetParam().appended) {
-        memo->AppendLine(line);
+        memo->AppendLines({line});
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -160,7 +181,7 @@ TEST(TMemo, LongLineWrapsOverRowsButStaysOneLine)
     TMemo memo;
     memo.resize(217, 300);
     memo.show();
-    memo.AppendLine(QString(300, QChar(u'가')));
+    memo.AppendLines({QString(300, QChar(u'가'))});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
 
     EXPECT_EQ(memo.toPlainText().count(QLatin1Char('\n')), 1);
@@ -177,7 +198,7 @@ TEST(TMemo, AppendedLineEmptiesTheUndoHistoryBeforeIt)
     memo.show();
     memo.setFocus();
     QTest::keyClicks(&memo, QStringLiteral("typed"));
-    memo.AppendLine(QStringLiteral("appended"));
+    memo.AppendLines({QStringLiteral("appended")});
 
     QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("typed\nappended"));
@@ -291,7 +312,7 @@ TEST(TMemoWrap, AnAppendedLongWordBreaksAnywhereAtTheMemosWidth)
     TMemo memo;
     ShowAsTheLog(memo, QStringLiteral("나:가게 오픈합니다!\n"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
-    memo.AppendLine(Digits);
+    memo.AppendLines({Digits});
 
     const QTextBlock line = memo.document()->findBlockByNumber(1);
     const std::vector<int> starts = RowStarts(memo, 1);

@@ -2,6 +2,7 @@
 #include "WaitUntil.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 
 #include <set>
 
@@ -78,6 +79,22 @@ void Reach(QAccessibleInterface *accessible, std::set<QObject *> &reached)
         return;
     for (int child = 0; child < accessible->childCount(); ++child)
         Reach(accessible->child(child), reached);
+}
+
+// The window is a frame named for the game, which a screen reader speaks as
+// the window's title, and the application has the same name, not the
+// program's, which stays the desktop's and X11's.
+TEST_F(AccessibilityTest, TheWindowIsAFrameAndTheApplicationIsNamedForTheGame)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("모로빈"));
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->role(), QAccessible::Application);
+    EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("모로빈"));
+    EXPECT_EQ(QGuiApplication::applicationName(), QStringLiteral("morobin"));
 }
 
 TEST_F(AccessibilityTest, EveryControlHasAName)
