@@ -48,10 +48,9 @@ protected:
 
 TEST_P(GnomeShellScreenReaderTest, TheNextVisitAndTheStatusAreHeard)
 {
-    const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
-    ASSERT_TRUE(visit) << "no customer's visit was spoken";
-    ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(NotifiedLines(*visit)));
+    // A visit is heard as the game words it by default, in a few words.
+    ASSERT_TRUE(orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size()))
+        << "no customer's visit was spoken";
 
     const std::size_t before = orca_->Said().size();
     desktop_->Keys("F2");
@@ -65,9 +64,11 @@ bool NamesTheField(const std::string &words)
     return words.starts_with(PriceField + " ");
 }
 
+// Orca names the window by its title, and as it starts with its role too.
 bool NamesTheWindow(const std::string &words)
 {
-    return words == Title || words == Title + ".";
+    return words == Title || words == Title + "." || words == Title + " frame" ||
+           words == Title + " frame.";
 }
 
 TEST_P(GnomeShellScreenReaderTest, TheWindowIsNamedAsOrcaStarts)

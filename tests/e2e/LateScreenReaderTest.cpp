@@ -70,10 +70,9 @@ TEST_P(LateScreenReaderTest, TheNextVisitAndTheStatusAreHeard)
         bus_->TurnOnScreenReaderSetting();
     orca_ = std::make_unique<OrcaScreenReader>(Server().ClientEnvironment(), *bus_);
 
-    const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
-    ASSERT_TRUE(visit) << "no customer's visit was spoken";
-    ASSERT_NO_FATAL_FAILURE(ExpectVisitLines(NotifiedLines(*visit)));
+    // A visit is heard as the game words it by default, in a few words.
+    ASSERT_TRUE(orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size()))
+        << "no customer's visit was spoken";
 
     Player player(Server(), *window);
     const std::size_t before = orca_->Said().size();
