@@ -1,8 +1,12 @@
 #pragma once
 
 // Keeps Qt's bridge to the accessibility bus (AT-SPI) willing to join it
-// whenever the bus runs, for the whole process; the entry function calls it
-// once, before the application object exists, as Qt reads it then.
+// whenever the bus runs, for the whole process (ProcessSettings sets it
+// before the application object exists). Qt 6.4 reads the setting once,
+// when it first finds the bus: where the bus runs already, as it makes the
+// bridge, at the first question asked of its accessibility (a widget shown,
+// for one), which may come before the first window; or else when the bus
+// appears.
 //
 // Qt 6.4 asks the bus whether a screen reader is on once: as it starts, when
 // the bus runs already, or else when the bus appears, and it joins only if

@@ -1,8 +1,8 @@
 #pragma once
 
-// Keeps Qt's painting to one helper thread, for the whole process; the
-// entry function calls it once, after the application object exists and
-// before the first paint. Qt's raster engine cuts a fill of a hundred rows
+// Keeps Qt's painting to one helper thread, for the whole process; called
+// once, before the first paint (ProcessSettings calls it before the
+// application object exists). Qt's raster engine cuts a fill of a hundred rows
 // or more into strips and hands each to a thread pool, waking a thread for
 // it: Qt 6.4 to the global pool, capped here at one thread, and Qt 6.8 to a
 // pool of QtGui's own, turned off here, so that the painting thread draws

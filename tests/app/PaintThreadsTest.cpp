@@ -23,13 +23,14 @@ int PoolThreads()
     return threads;
 }
 
+// Set before the application object exists, as the game sets it.
 TEST(PaintThreads, ATallFillIsPaintedWithOneHelperThreadAtMost)
 {
+    KeepPaintingToOneThread();
     int argc = 1;
     char name[] = "tests";
     char *argv[] = {name, nullptr};
     QApplication qt(argc, argv);
-    KeepPaintingToOneThread();
 
     QScrollBar scrollBar(Qt::Vertical);
     scrollBar.setRange(0, 1000);

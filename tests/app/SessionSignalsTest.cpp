@@ -1,4 +1,5 @@
 #include "app/SessionSignals.h"
+#include "app/ProcessSettings.h"
 
 #include "toolkit/TApplication.h"
 
@@ -33,7 +34,8 @@ TEST_P(SessionSignalClose, ClosesTheMainFormAndEndsTheLoop)
 {
     // Whatever the test's own runner left it as.
     signal(GetParam().number, SIG_DFL);
-    TApplication application;
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
     CloseOnSessionSignals();
     QPointer<QWidget> form;
     application.CreateForm(form);
@@ -66,7 +68,8 @@ TEST(SessionSignals, OneIgnoredAtStartStaysIgnoredAndSigquitKeepsItsDefault)
 {
     signal(SIGHUP, SIG_IGN);
     signal(SIGQUIT, SIG_DFL);
-    TApplication application;
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
     CloseOnSessionSignals();
 
     EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
