@@ -1,6 +1,8 @@
 #include "app/SessionSignals.h"
-#include "app/ProcessSettings.h"
 
+#include "NamedCases.h"
+
+#include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 
 #include <QPointer>
@@ -11,20 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 namespace {
+
+using NamedCases::PrintTo;
 
 struct SessionSignal {
     const char *name;
     int number;
 };
-
-void PrintTo(const SessionSignal &signal, std::ostream *out)
-{
-    *out << signal.name;
-}
 
 class SessionSignalClose : public testing::TestWithParam<SessionSignal> {};
 
@@ -53,9 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalClose,
                          testing::Values(SessionSignal{"Term", SIGTERM},
                                          SessionSignal{"HangUp", SIGHUP},
                                          SessionSignal{"Interrupt", SIGINT}),
-                         [](const testing::TestParamInfo<SessionSignal> &signal) {
-                             return std::string(signal.param.name);
-                         });
+                         NamedCases::CaseName);
 
 sighandler_t ActionOf(int signalNumber)
 {
