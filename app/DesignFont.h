@@ -7,7 +7,7 @@
 
 // The installed fonts that show the family the design names for every
 // text, with every Korean character it has to show: a setting of the whole
-// process, made once by the entry function.
+// process, made once by ProcessSettings.
 void SubstituteDesignFonts();
 
 // The font that the design gives the main form, and through it every

@@ -1,7 +1,4 @@
-#include "app/AccessibilityBridge.h"
 #include "app/DisplayCheck.h"
-#include "app/KoreanFontCheck.h"
-#include "app/PaintThreads.h"
 #include "app/ProcessSettings.h"
 #include "app/QtMessages.h"
 #include "app/RunApplication.h"
@@ -20,15 +17,13 @@ int main()
         std::fputs(display->Message(), stderr);
         return 1;
     }
-    KeepAccessibilityBridgeOn();
-    TApplication application;
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
     // Qt's own connection is open now.
     display.reset();
     HandleQtMessages();
     CloseOnSessionSignals();
-    MakeProcessSettings();
-    KeepPaintingToOneThread();
-    WarnWithoutKoreanFont();
+    settings.MakeOnceTheApplicationExists();
     Unit1Initialization();
     const int status = RunApplication(Form1);
     Unit1Finalization();

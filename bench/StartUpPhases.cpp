@@ -16,8 +16,6 @@
 #include "BaselineWindow.h"
 
 #include "app/DesignFont.h"
-#include "app/KoreanFontCheck.h"
-#include "app/PaintThreads.h"
 #include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 #include "ui/Unit1.h"
@@ -98,10 +96,9 @@ void ShowUntilExposed(QWidget &window, const PhaseClock &clock)
 int StartGame(const PhaseClock &clock)
 {
     clock.Ended("main");
-    TApplication application;
-    MakeProcessSettings();
-    KeepPaintingToOneThread();
-    WarnWithoutKoreanFont();
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
+    settings.MakeOnceTheApplicationExists();
     Unit1Initialization();
     Application->Initialize();
     clock.Ended("application");

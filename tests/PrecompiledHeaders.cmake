@@ -15,6 +15,11 @@ target_compile_options(MorobinTestOptions INTERFACE -O0 -U_FORTIFY_SOURCE)
 # Qt 6.8 leaves it to CMake, which gives programs -fPIE.
 target_compile_options(MorobinTestOptions INTERFACE -fPIC)
 target_link_libraries(MorobinTestOptions INTERFACE MorobinWarnings)
+# The tests' shared helpers (support), and GoogleTest's place for a
+# project's printers (a QString printed as its text), found before the
+# installed one.
+target_include_directories(MorobinTestOptions INTERFACE ${PROJECT_SOURCE_DIR}/tests/support
+                           ${PROJECT_SOURCE_DIR}/tests/support/googletest)
 # The test programs are linked with gold, faster at linking programs of Qt
 # and GoogleTest than the default linker, where the toolchain has it (Debian
 # 13 ships it apart, in binutils-gold); the game and its package are linked

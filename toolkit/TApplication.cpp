@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <new>
@@ -15,12 +14,6 @@
 TApplication *Application = nullptr;
 
 namespace {
-
-// Qt is handed a command line with the program's name alone, as it was
-// started, so that no option the player passes (-platform, -style,
-// -reverse...) changes anything.
-int argumentCount = 1;
-char *arguments[] = {program_invocation_name, nullptr};
 
 std::chrono::milliseconds SteadyClock()
 {
@@ -68,7 +61,7 @@ const char EventFailures = 0;
 
 } // namespace
 
-TApplication::TApplication()
+TApplication::TApplication(int &argumentCount, char **arguments)
     : qt_(argumentCount, arguments),
       reports_(std::make_unique<ErrorReports>(
           std::make_unique<ReportWindows>(

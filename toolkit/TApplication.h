@@ -22,9 +22,9 @@ void NoteUnreportedError(std::exception_ptr error) noexcept;
 // leave Qt's own handling of an event (memory running out in a paste).
 class TApplication {
 public:
-    // The command line is not read: neither the game nor Qt's own options
-    // look at it.
-    TApplication();
+    // Qt is given the command line, and keeps both parts of it: they are to
+    // outlive the application object.
+    TApplication(int &argumentCount, char **arguments);
     ~TApplication();
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;

@@ -21,10 +21,12 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<TApplication>();
-        MakeProcessSettings();
+        application =
+            std::make_unique<TApplication>(settings.QtArgumentCount(), settings.QtArguments());
+        settings.MakeOnceTheApplicationExists();
     }
 
+    ProcessSettings settings;
     std::unique_ptr<TApplication> application;
 };
 

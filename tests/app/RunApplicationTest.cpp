@@ -1,5 +1,6 @@
 #include "ReportRecorder.h"
 
+#include "app/ProcessSettings.h"
 #include "app/RunApplication.h"
 #include "runtime/Exception.h"
 #include "toolkit/TTimer.h"
@@ -22,7 +23,8 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<TApplication>();
+        application =
+            std::make_unique<TApplication>(settings.QtArgumentCount(), settings.QtArguments());
         reports = &RecordReports();
     }
 
@@ -34,6 +36,7 @@ protected:
         return false;
     }
 
+    ProcessSettings settings;
     std::unique_ptr<TApplication> application;
     ReportRecorder *reports = nullptr;
 };

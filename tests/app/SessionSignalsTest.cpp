@@ -1,5 +1,8 @@
 #include "app/SessionSignals.h"
 
+#include "NamedCases.h"
+
+#include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 
 #include <QPointer>
@@ -10,20 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 namespace {
+
+using NamedCases::PrintTo;
 
 struct SessionSignal {
     const char *name;
     int number;
 };
-
-void PrintTo(const SessionSignal &signal, std::ostream *out)
-{
-    *out << signal.name;
-}
 
 class SessionSignalClose : public testing::TestWithParam<SessionSignal> {};
 
@@ -33,7 +30,8 @@ TEST_P(SessionSignalClose, ClosesTheMainFormAndEndsTheLoop)
 {
     // Whatever the test's own runner left it as.
     signal(GetParam().number, SIG_DFL);
-    TApplication application;
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
     CloseOnSessionSignals();
     QPointer<QWidget> form;
     application.CreateForm(form);
@@ -51,9 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalClose,
                          testing::Values(SessionSignal{"Term", SIGTERM},
                                          SessionSignal{"HangUp", SIGHUP},
                                          SessionSignal{"Interrupt", SIGINT}),
-                         [](const testing::TestParamInfo<SessionSignal> &signal) {
-                             return std::string(signal.param.name);
-                         });
+                         NamedCases::CaseName);
 
 sighandler_t ActionOf(int signalNumber)
 {
@@ -66,7 +62,8 @@ TEST(SessionSignals, OneIgnoredAtStartStaysIgnoredAndSigquitKeepsItsDefault)
 {
     signal(SIGHUP, SIG_IGN);
     signal(SIGQUIT, SIG_DFL);
-    TApplication application;
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
     CloseOnSessionSignals();
 
     EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);

@@ -4,26 +4,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using NamedCases::PrintTo;
+
 struct Streams {
     const char *name;
     std::vector<int> closed;
 };
-
-void PrintTo(const Streams &streams, std::ostream *out)
-{
-    *out << streams.name;
-}
 
 class ClosedStandardStreams : public testing::TestWithParam<Streams> {};
 
@@ -78,8 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Closed, ClosedStandardStreams,
                          testing::Values(Streams{"None", {}}, Streams{"Input", {0}},
                                          Streams{"OutputAndErrors", {1, 2}},
                                          Streams{"ErrorsAlone", {2}}, Streams{"All", {0, 1, 2}}),
-                         [](const testing::TestParamInfo<Streams> &streams) {
-                             return std::string(streams.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

@@ -1,23 +1,21 @@
 #include "runtime/IntToStr.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
-#include <ostream>
-#include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 struct Rendering {
     const char *name;
     std::int32_t value;
     const char *text;
 };
-
-void PrintTo(const Rendering &rendering, std::ostream *out)
-{
-    *out << rendering.name;
-}
 
 class IntToStrRenders : public testing::TestWithParam<Rendering> {};
 
@@ -32,6 +30,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Rendering{"FiveDigits", 10000, "10000"}, Rendering{"Negative", -5300, "-5300"},
                     Rendering{"Largest", std::numeric_limits<std::int32_t>::max(), "2147483647"},
                     Rendering{"Smallest", std::numeric_limits<std::int32_t>::min(), "-2147483648"}),
-    [](const testing::TestParamInfo<Rendering> &test) { return std::string(test.param.name); });
+    NamedCases::CaseName);
 
 } // namespace

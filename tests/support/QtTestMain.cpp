@@ -14,8 +14,9 @@ int main(int argc, char **argv)
         return RUN_ALL_TESTS();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application;
-    MakeProcessSettings();
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
+    settings.MakeOnceTheApplicationExists();
     application.Initialize();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #include "XvfbServer.h"
 
-#include "toolkit/NotificationRole.h"
+#include "app/ProcessSettings.h"
 #include "toolkit/TApplication.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,8 @@
 #include <cstdlib>
 
 // Widget tests that need what only a real X server has, the primary
-// selection among them: each run has an Xvfb of its own.
+// selection among them: each run has an Xvfb of its own, and the settings
+// that hold for the whole process, as the game makes them.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -18,8 +19,9 @@ int main(int argc, char **argv)
     setenv("DISPLAY", server.DisplayName().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
-    TApplication application;
-    InstallToolkitAccessibility();
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
+    settings.MakeOnceTheApplicationExists();
     application.Initialize();
     return RUN_ALL_TESTS();
 }

@@ -21,13 +21,19 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
+// Qt's command line, the program's name alone, for every application object
+// here; Qt keeps both parts.
+int argumentCount = 1;
+char programName[] = "tests";
+char *arguments[] = {programName, nullptr};
+
 // The reference lives on after the application object, as the unit's
 // global does.
 QPointer<QWidget> CreatedForm;
 
 TEST(TApplication, TheFormReferenceIsEmptyOnceTheApplicationHasGone)
 {
-    auto application = std::make_unique<TApplication>();
+    auto application = std::make_unique<TApplication>(argumentCount, arguments);
     application->CreateForm(CreatedForm);
     ASSERT_FALSE(CreatedForm.isNull());
     EXPECT_EQ(application->MainForm(), CreatedForm);
@@ -43,7 +49,7 @@ TEST(TApplication, TheFormReferenceIsEmptyOnceTheApplicationHasGone)
 TEST(TApplication, ReportsAreNotificationsInEachApplicationThatInstallsTheToolkitsAccessibility)
 {
     for (int round = 1; round <= 3; ++round) {
-        TApplication application;
+        TApplication application(argumentCount, arguments);
         InstallToolkitAccessibility();
         ReportNotice notice(QStringLiteral("보고"), nullptr, Qt::Window);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&notice);
@@ -59,10 +65,7 @@ class WithoutApplicationObject : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(Application, nullptr); }
 
-    int argc = 1;
-    char name[6] = "tests";
-    char *argv[2] = {name, nullptr};
-    QApplication qt{argc, argv};
+    QApplication qt{argumentCount, arguments};
 };
 
 TEST_F(WithoutApplicationObject, ATimerKeepsTickingThroughFailures)

@@ -1,6 +1,6 @@
-#include "app/PaintThreads.h"
+#include "app/ProcessSettings.h"
+#include "toolkit/TApplication.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,13 +23,12 @@ int PoolThreads()
     return threads;
 }
 
-TEST(PaintThreads, ATallFillIsPaintedWithOneHelperThreadAtMost)
+// With the settings made as the game makes them.
+TEST(ProcessSettings, ATallFillIsPaintedWithOneHelperThreadAtMost)
 {
-    int argc = 1;
-    char name[] = "tests";
-    char *argv[] = {name, nullptr};
-    QApplication qt(argc, argv);
-    KeepPaintingToOneThread();
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
+    settings.MakeOnceTheApplicationExists();
 
     QScrollBar scrollBar(Qt::Vertical);
     scrollBar.setRange(0, 1000);
