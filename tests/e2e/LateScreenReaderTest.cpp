@@ -11,16 +11,18 @@
 #include "SessionBus.h"
 #include "SpokenGame.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <ostream>
-#include <string>
 #include <thread>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace SpokenGame;
 
@@ -32,11 +34,6 @@ struct LateCase {
     // Whether GNOME's setting is turned on before Orca starts.
     bool setting;
 };
-
-void PrintTo(const LateCase &late, std::ostream *out)
-{
-    *out << late.name;
-}
 
 class LateScreenReaderTest : public GameOnXvfb, public testing::WithParamInterface<LateCase> {
 protected:
@@ -83,8 +80,6 @@ TEST_P(LateScreenReaderTest, TheNextVisitAndTheStatusAreHeard)
 INSTANTIATE_TEST_SUITE_P(TurnedOn, LateScreenReaderTest,
                          testing::Values(LateCase{"ByHand", false, false},
                                          LateCase{"ByGnomesSetting", true, true}),
-                         [](const testing::TestParamInfo<LateCase> &late) {
-                             return std::string(late.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

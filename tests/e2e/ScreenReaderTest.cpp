@@ -13,18 +13,21 @@
 #include "SpokenGame.h"
 #include "WindowDesign.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace AccessibleGame;
 using namespace SpokenGame;
@@ -136,11 +139,6 @@ struct FocusCase {
     std::string control;
 };
 
-void PrintTo(const FocusCase &focus, std::ostream *out)
-{
-    *out << focus.name;
-}
-
 class VisitSpokenTest : public ScreenReaderTest, public testing::WithParamInterface<FocusCase> {};
 
 // A visit is spoken in a few words, which tell of the lines it left in the
@@ -169,9 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Focus, VisitSpokenTest,
                          testing::Values(FocusCase{"Log", "대화창"},
                                          FocusCase{"PriceField", PriceField},
                                          FocusCase{"SpeechField", "할 말"}),
-                         [](const testing::TestParamInfo<FocusCase> &focus) {
-                             return std::string(focus.param.name);
-                         });
+                         NamedCases::CaseName);
 
 // The captions' words for an item, by the name its customers say.
 std::string SoldCaptionOf(const std::string &request)
@@ -504,11 +500,6 @@ struct WordCase {
     std::string field, text, end, arrow, word;
 };
 
-void PrintTo(const WordCase &word, std::ostream *out)
-{
-    *out << word.name;
-}
-
 class WordMoveTest : public ScreenReaderTest, public testing::WithParamInterface<WordCase> {};
 
 // End, then Ctrl+Left with Ctrl held as a hand holds it: Orca asks the
@@ -555,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WordCase{"PriceField", "책 가격", "10000", "End", "Left", "10000"},
                     WordCase{"SpeechField", "할 말", "안녕 손님", "End", "Left", "손님"},
                     WordCase{"FirstRight", "할 말", "가나 다라 마바", "Home", "Right", "가나"}),
-    [](const testing::TestParamInfo<WordCase> &word) { return std::string(word.param.name); });
+    NamedCases::CaseName);
 
 // F2 speaks the whole status and the wording where the keys are, and the
 // braille display shows it; F3 the last exchange again, in full. Neither

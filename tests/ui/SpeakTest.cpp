@@ -5,6 +5,8 @@
 #include "runtime/Exception.h"
 #include "ui/Speak.h"
 
+#include "NamedCases.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +19,8 @@
 
 namespace {
 
+using NamedCases::PrintTo;
+
 using SpeakTest = FormFixture;
 
 const QStringList StartingLog = {QStringLiteral("               대화창"),
@@ -27,11 +31,6 @@ struct Speech {
     QStringList presses;
     QStringList appended;
 };
-
-void PrintTo(const Speech &speech, std::ostream *out)
-{
-    *out << speech.name;
-}
 
 class SpeakPresses : public FormFixture, public testing::WithParamInterface<Speech> {};
 
@@ -59,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {QStringLiteral("안녕"), QString()},
                            {QStringLiteral("나:안녕"), QStringLiteral(" "), QStringLiteral("나:"),
                             QStringLiteral(" ")}}),
-    [](const testing::TestParamInfo<Speech> &test) { return test.param.name; });
+    NamedCases::CaseName);
 
 // A log that fails at one of the two appends: what the action leaves in the
 // log and in the field shows at which step it stopped.
@@ -69,11 +68,6 @@ struct FailingAppend {
     std::vector<std::string> linesKept;
     QString fieldAfter;
 };
-
-void PrintTo(const FailingAppend &failing, std::ostream *out)
-{
-    *out << failing.name;
-}
 
 class SpeakFailingLog : public testing::TestWithParam<FailingAppend> {};
 
@@ -92,9 +86,7 @@ TEST_P(SpeakFailingLog, StopsWhereTheAppendFailed)
 INSTANTIATE_TEST_SUITE_P(Appends, SpeakFailingLog,
                          testing::Values(FailingAppend{"FirstLine", 1, {}, QStringLiteral("안녕")},
                                          FailingAppend{"SecondLine", 2, {"나:안녕"}, QString()}),
-                         [](const testing::TestParamInfo<FailingAppend> &test) {
-                             return std::string(test.param.name);
-                         });
+                         NamedCases::CaseName);
 
 TEST_F(SpeakTest, SecondPressWithoutTypingSpeaksTheEmptyField)
 {
