@@ -10,6 +10,7 @@
 #include "Player.h"
 #include "SessionBus.h"
 #include "SpokenGame.h"
+#include "SpokenPast.h"
 
 #include "NamedCases.h"
 
@@ -68,13 +69,17 @@ TEST_P(LateScreenReaderTest, TheNextVisitAndTheStatusAreHeard)
     orca_ = std::make_unique<OrcaScreenReader>(Server().ClientEnvironment(), *bus_);
 
     // A visit is heard as the game words it by default, in a few words.
-    ASSERT_TRUE(orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size()))
+    ASSERT_TRUE(
+        orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit))
         << "no customer's visit was spoken";
 
     Player player(Server(), *window);
-    const std::size_t before = orca_->Said().size();
+    const std::vector<std::string> said = orca_->Said();
+    PastTheAnswer statusSpoken(said, ReadAccessibleTree(*bus_, Game().Pid()));
     player.Keys("F2");
-    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, before)) << "the status was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, statusSpoken.From(),
+                                 AnyOf(IsUnreadableStatus, statusSpoken)))
+        << "the status was not spoken";
 }
 
 INSTANTIATE_TEST_SUITE_P(TurnedOn, LateScreenReaderTest,

@@ -11,6 +11,7 @@
 #include "OrcaScreenReader.h"
 #include "Player.h"
 #include "SpokenGame.h"
+#include "SpokenPast.h"
 #include "WindowDesign.h"
 
 #include "NamedCases.h"
@@ -116,17 +117,28 @@ protected:
         })));
     }
 
+    // Where Orca and the game's log stand as the player is about to press
+    // a key or click, for the wait for the game's answer.
+    PastTheAnswer BeforeTheAnswer()
+    {
+        const std::vector<std::string> said = orca_->Said();
+        return PastTheAnswer(said, ReadAccessibleTree(*bus_, Game().Pid()));
+    }
+
     // Switches the announcements to the whole exchange, and waits until
     // Orca says so.
     void SwitchToTheFullWording()
     {
-        const std::size_t before = orca_->Said().size();
+        PastTheAnswer answer = BeforeTheAnswer();
         player_->Keys("F4");
+        // The game words its visits in full only once the key has switched
+        // the wording, and says so as it switches: a visit in full spoken
+        // first shows that the words of the switch will not come.
         ASSERT_TRUE(orca_->WaitToSay(
             [](const std::string &words) {
                 return SaidAs(NotifiedWords(words), std::string(FullWording));
             },
-            SpeechTimeout, before))
+            SpeechTimeout, answer.From(), AnyOf(IsFullVisit, answer)))
             << "Orca did not say that the wording changed";
     }
 
@@ -148,7 +160,7 @@ TEST_P(VisitSpokenTest, WhereverTheFocusIs)
     FocusOn(GetParam().control);
     const std::size_t brailled = orca_->Brailled().size();
     const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit);
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
 
     const std::optional<BriefVisit> brief = BriefVisitIn(*visit);
@@ -185,13 +197,10 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASaleInTheFullWording)
 {
     FocusOn(PriceField);
     ASSERT_NO_FATAL_FAILURE(SwitchToTheFullWording());
-    // Two sales, so that the second's takings follow from the first's.
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            const std::vector<std::string> said = orca_->Said();
-            return std::count_if(said.begin(), said.end(), IsSale) >= 2;
-        },
-        2 * SaleTimeout))
+    // Two sales, so that the second's takings follow from the first's; a
+    // visit that cannot be read, in either wording, shows that no sale
+    // will be read either.
+    ASSERT_EQ(orca_->WaitToSayEach(2, IsSale, 2 * SaleTimeout, 0, IsUnreadableVisit).size(), 2u)
         << "two sales were not spoken";
 
     // Orca may speak a visit long after the game had it, when a loaded
@@ -305,7 +314,7 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
 {
     ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
     FocusOn("말하기");
-    const std::size_t before = orca_->Said().size();
+    PastTheAnswer remark = BeforeTheAnswer();
     // On one core's share for four tests, no Space has been heard at all
     // once the focus reached the button, neither by Orca nor by the game,
     // however often it was pressed. This test is about what Orca says of a
@@ -318,7 +327,7 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     };
     ASSERT_TRUE(spoke(Tree(spoke))) << "the click did not speak";
 
-    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, remark.From(), remark))
         << "the remark was not spoken";
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
 }
@@ -334,8 +343,9 @@ TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
         orca_->WaitToSay([](const std::string &words) { return NamesButton(words, "말하기"); },
                          SpeechTimeout, before))
         << "Orca did not name the button";
+    PastTheAnswer remark = BeforeTheAnswer();
     player_->Keys("space");
-    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, remark.From(), remark))
         << "the remark was not spoken";
 }
 
@@ -377,7 +387,8 @@ std::vector<std::string> VisitsAfterTheRemark(const std::vector<Accessible> &tre
 TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehindHalfAMinute)
 {
     ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
-    const std::size_t before = orca_->Said().size();
+    PastTheAnswer remarkSpoken = BeforeTheAnswer();
+    const std::size_t before = remarkSpoken.From();
 
     orca_->Pause();
     const auto paused = std::chrono::steady_clock::now();
@@ -391,29 +402,38 @@ TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehindHalfAMinute)
         return std::chrono::steady_clock::now() - paused >= std::chrono::seconds(30) &&
                logged.size() >= 2;
     };
-    const bool visited = halfAMinuteOfCustomers(Tree(halfAMinuteOfCustomers));
+    // A customer's answer in the log worded otherwise would be spoken so,
+    // and no wait for the visits in a few words would end: the half minute
+    // need not run out.
+    const auto answeredOtherwise = [](const std::vector<Accessible> &now) {
+        const std::vector<std::string> visits = VisitsAfterTheRemark(now);
+        return std::any_of(visits.begin(), visits.end(), [](const std::string &visit) {
+            const std::string answer = "손님:" + visit.substr(visit.rfind(", ") + 2);
+            return answer != Purchase && answer != NoSale;
+        });
+    };
+    const std::vector<Accessible> tree = Tree(halfAMinuteOfCustomers, answeredOtherwise);
+    const bool visited = halfAMinuteOfCustomers(tree);
     orca_->Resume();
+    ASSERT_FALSE(answeredOtherwise(tree))
+        << "a customer's answer in the log is neither " << Purchase << " nor " << NoSale;
     ASSERT_TRUE(visited) << "no two customers came in half a minute after the remark";
 
-    ASSERT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    ASSERT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before, remarkSpoken))
         << "the remark was not spoken";
     // Orca speaks in the order the game announced: the visits after the
     // remark begin with those logged while it was stopped, each once.
-    const auto spokenAfterTheRemark = [&] {
-        std::vector<std::string> spoken;
-        const std::vector<std::string> said = orca_->Said();
-        auto remark = std::find_if(said.begin() + static_cast<std::ptrdiff_t>(before), said.end(),
-                                   NamesTheRemark);
-        for (auto words = remark; words != said.end(); ++words)
-            if (const std::optional<BriefVisit> visit = BriefVisitIn(*words))
-                spoken.push_back(visit->item.caption + " " + visit->price + "원, " + visit->answer);
-        return spoken;
-    };
-    EXPECT_TRUE(
-        PollUntil([&] { return spokenAfterTheRemark().size() >= logged.size(); }, SpeechTimeout))
-        << logged.size() << " visits came while Orca was stopped";
-    std::vector<std::string> spoken = spokenAfterTheRemark();
-    spoken.resize(std::min(spoken.size(), logged.size()));
+    const std::vector<std::string> said = orca_->Said();
+    const auto remark =
+        static_cast<std::size_t>(std::find_if(said.begin() + static_cast<std::ptrdiff_t>(before),
+                                              said.end(), NamesTheRemark) -
+                                 said.begin());
+    std::vector<std::string> spoken;
+    for (const std::string &words : orca_->WaitToSayEach(logged.size(), IsBriefVisit, SpeechTimeout,
+                                                         remark, IsUnreadableVisit)) {
+        const BriefVisit visit = *BriefVisitIn(words);
+        spoken.push_back(visit.item.caption + " " + visit.price + "원, " + visit.answer);
+    }
     EXPECT_EQ(spoken, logged) << "not each visit of the half minute was spoken once, in order";
 }
 
@@ -442,7 +462,7 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
 
     // Orca speaks in the order things happen: once it has spoken a visit
     // after the report closed, it has said all it had to say of the report.
-    ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()));
+    ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit));
     const std::vector<std::string> said = orca_->Said();
     EXPECT_EQ(std::count_if(said.begin(), said.end(), IsReportHeading), 1);
 }
@@ -537,7 +557,7 @@ TEST_P(WordMoveTest, CtrlArrowNamesTheWordAndTheGameGoesOn)
     EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
     EXPECT_TRUE(named) << "Orca did not name " << word.word;
 
-    EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()))
+    EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit))
         << "no customer was spoken after the move";
 }
 
@@ -555,13 +575,15 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 {
     FocusOn(PriceField);
     const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit);
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
 
-    std::size_t before = orca_->Said().size();
     const std::size_t brailled = orca_->Brailled().size();
+    PastTheAnswer statusSpoken = BeforeTheAnswer();
     player_->Keys("F2");
-    const std::optional<std::string> status = orca_->WaitToSay(IsStatus, SpeechTimeout, before);
+    // The takings worded otherwise end the wait too: the key has one answer.
+    const std::optional<std::string> status = orca_->WaitToSay(
+        IsStatus, SpeechTimeout, statusSpoken.From(), AnyOf(IsUnreadableStatus, statusSpoken));
     EXPECT_TRUE(status) << "the status was not spoken";
     if (status) {
         EXPECT_TRUE(PollUntil([&] { return Brailled(*orca_, NotifiedWords(*status), brailled); },
@@ -571,9 +593,10 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 
     // The exchange repeated is the last the game had, in full, which Orca
     // may have spoken in a few words or not yet at all.
-    before = orca_->Said().size();
+    PastTheAnswer exchangeSpoken = BeforeTheAnswer();
     player_->Keys("F3");
-    EXPECT_TRUE(orca_->WaitToSay(IsFullVisit, SpeechTimeout, before))
+    EXPECT_TRUE(orca_->WaitToSay(IsFullVisit, SpeechTimeout, exchangeSpoken.From(),
+                                 AnyOf(IsUnreadableVisit, exchangeSpoken)))
         << "the last exchange was not spoken again in full";
 
     const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
@@ -587,20 +610,17 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 TEST_F(ScreenReaderTest, HistoryKeysStepBackAndForthThroughTheExchanges)
 {
     FocusOn("대화창");
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            const std::vector<std::string> said = orca_->Said();
-            return std::count_if(said.begin(), said.end(), IsBriefVisit) >= 2;
-        },
-        2 * VisitTimeout))
+    ASSERT_EQ(orca_->WaitToSayEach(2, IsBriefVisit, 2 * VisitTimeout, 0, IsUnreadableVisit).size(),
+              2u)
         << "two visits were not spoken";
 
     std::vector<std::string> heard;
     for (const char *key : {"F5", "F5", "F6"}) {
-        const std::size_t before = orca_->Said().size();
+        PastTheAnswer exchangeSpoken = BeforeTheAnswer();
         player_->Keys(key);
         const std::optional<std::string> exchange =
-            orca_->WaitToSay(IsFullVisit, SpeechTimeout, before);
+            orca_->WaitToSay(IsFullVisit, SpeechTimeout, exchangeSpoken.From(),
+                             AnyOf(IsUnreadableVisit, exchangeSpoken));
         ASSERT_TRUE(exchange) << key << " spoke no exchange in full";
         heard.push_back(*exchange);
     }
