@@ -197,6 +197,13 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASaleInTheFullWording)
 {
     FocusOn(PriceField);
     ASSERT_NO_FATAL_FAILURE(SwitchToTheFullWording());
+    // The first sale in the log, or an answer there worded otherwise, for
+    // which no sale would be read; the wait may end without either, for
+    // the one that follows.
+    const std::vector<Accessible> logged = Tree([](const auto &now) {
+        return LogHolds(now, {std::string(Purchase)}) || AnswerWordedOtherwise(now);
+    });
+    ASSERT_EQ(AnswerWordedOtherwise(logged), std::nullopt) << "a customer's answer in the log";
     // Two sales, so that the second's takings follow from the first's; a
     // visit that cannot be read, in either wording, shows that no sale
     // will be read either.
@@ -402,21 +409,13 @@ TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehindHalfAMinute)
         return std::chrono::steady_clock::now() - paused >= std::chrono::seconds(30) &&
                logged.size() >= 2;
     };
-    // A customer's answer in the log worded otherwise would be spoken so,
-    // and no wait for the visits in a few words would end: the half minute
-    // need not run out.
-    const auto answeredOtherwise = [](const std::vector<Accessible> &now) {
-        const std::vector<std::string> visits = VisitsAfterTheRemark(now);
-        return std::any_of(visits.begin(), visits.end(), [](const std::string &visit) {
-            const std::string answer = "손님:" + visit.substr(visit.rfind(", ") + 2);
-            return answer != Purchase && answer != NoSale;
-        });
-    };
-    const std::vector<Accessible> tree = Tree(halfAMinuteOfCustomers, answeredOtherwise);
+    // The half minute need not run out for an answer worded otherwise.
+    const std::vector<Accessible> tree = Tree(halfAMinuteOfCustomers, [](const auto &now) {
+        return AnswerWordedOtherwise(now).has_value();
+    });
     const bool visited = halfAMinuteOfCustomers(tree);
     orca_->Resume();
-    ASSERT_FALSE(answeredOtherwise(tree))
-        << "a customer's answer in the log is neither " << Purchase << " nor " << NoSale;
+    ASSERT_EQ(AnswerWordedOtherwise(tree), std::nullopt) << "a customer's answer in the log";
     ASSERT_TRUE(visited) << "no two customers came in half a minute after the remark";
 
     ASSERT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before, remarkSpoken))

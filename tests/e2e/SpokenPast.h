@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,24 @@ inline bool IsUnreadableVisit(const std::string &words)
     return lines.size() == 1 && std::any_of(Items.begin(), Items.end(), [&](const ItemWords &item) {
                return lines.front().starts_with(item.caption + " ");
            });
+}
+
+// A customer's line in the game's log, other than the request, that is
+// neither answer a customer gives; nothing when there is none. The log
+// holds each visit as the game makes it, before Orca, however far behind,
+// speaks it, so a wait for a sale or for visits in a few words looks there
+// too: such an answer would be spoken so, and never read.
+inline std::optional<std::string> AnswerWordedOtherwise(const std::vector<Accessible> &tree)
+{
+    const std::optional<Accessible> log = FindAccessible(tree, "text", "대화창");
+    if (!log)
+        return std::nullopt;
+    std::istringstream lines(log->text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("손님:") && !line.starts_with(Request) && line != Purchase &&
+            line != NoSale)
+            return line;
+    return std::nullopt;
 }
 
 // Whether the words are a visit's, readable or not.
