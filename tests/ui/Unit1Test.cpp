@@ -132,8 +132,7 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     // time as Qt moved it, so the early milliseconds add up.
     constexpr auto earliestInterval = std::chrono::milliseconds(950 - 1);
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed, earliestInterval * (tick + 1))
-            << "tick " << tick + 1;
+        EXPECT_GE(visits.ticks[tick] - armed, earliestInterval * (tick + 1)) << "tick " << tick + 1;
 }
 
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)
