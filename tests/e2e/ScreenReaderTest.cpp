@@ -196,11 +196,11 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASale)
 // It moves neither the focus nor the caret, so the player goes on typing
 // afterwards. Each key is held until Orca has read its line, as a hand
 // holds a key for longer than Orca takes to handle it: Orca 51 keeps its
-// place in the review only while the last key it has seen is the one it
-// handles, and a press and release sent at once reach it as a release
-// before the press's command, so that each key of such a tap would start
-// the review over from the focus (its debug log: "is last input event:
-// False", "Creating new context").
+// place in the review only when, as it handles a review key, the last key
+// event it has seen is the release of the review key before. A press and
+// release sent at once both reach it before it handles the press, so that
+// each key of such a tap would start the review over from the focus (its
+// debug log: "is last input event: False", "Creating new context").
 TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
 {
     FocusOn(PriceField);
