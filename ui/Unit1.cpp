@@ -17,10 +17,13 @@ QPointer<TForm1> Form1;
 // alone, and Timer2Timer refreshes before it.
 TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
 {
-    const auto onTimer1 = [this] { Timer1Timer(Timer1); };
-    const auto onTimer2 = [this] { Timer2Timer(Timer2); };
-    Timer1 = new TTimer(1, onTimer1, this, TTimer::Repeat::Once);
-    Timer2 = new TTimer(1000, onTimer2, this);
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    OnTimer(Timer1, [this] { Timer1Timer(Timer1); });
+    Timer1->start(1);
+    Timer2 = new QTimer(this);
+    OnTimer(Timer2, [this] { Timer2Timer(Timer2); });
+    Timer2->start(1000);
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
     // Connected after the refresh's own copies of the texts, which are
     // brought up to date first.

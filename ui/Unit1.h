@@ -5,9 +5,9 @@
 #include "ui/StatusRefresh.h"
 
 #include "toolkit/TForm.h"
-#include "toolkit/TTimer.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 
@@ -36,8 +36,8 @@ public:
     // Timer2Timer's step once it has re-seeded.
     void CustomerVisit();
 
-    TTimer *Timer1 = nullptr;
-    TTimer *Timer2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
 
     // Each item's controls, by item index.
     std::array<ItemControls, ItemCount> Items;

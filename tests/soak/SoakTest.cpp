@@ -54,8 +54,8 @@ protected:
     SoakTest()
     {
         // Every tick and click of the day comes from the test.
-        form->Timer1->SetEnabled(false);
-        form->Timer2->SetEnabled(false);
+        form->Timer1->stop();
+        form->Timer2->stop();
     }
 
     void Refresh()

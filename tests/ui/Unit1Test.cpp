@@ -88,7 +88,7 @@ TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
     TForm1 fresh;
     EXPECT_EQ(fresh.Label4->text(), QStringLiteral("수입 0원"));
     EXPECT_EQ(fresh.Label9->text(), QStringLiteral("문구세트 0번"));
-    fresh.Timer2->SetEnabled(false);
+    fresh.Timer2->stop();
     fresh.show();
 
     ASSERT_TRUE(WaitUntil([&] { return fresh.Label4->text() == QStringLiteral("수입:0원"); }));
@@ -98,7 +98,7 @@ TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
     EXPECT_EQ(fresh.Label11->text(), QStringLiteral("뽑기:0번"));
     // That was the first timer's only tick: until something changes, nothing
     // wakes the game but the customers' timer.
-    EXPECT_FALSE(fresh.Timer1->Enabled());
+    EXPECT_FALSE(fresh.Timer1->isActive());
 }
 
 // Counts the ticks that reach a timer, and when each came.
