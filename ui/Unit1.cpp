@@ -23,7 +23,7 @@ TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
     Timer1->start(1);
     Timer2 = new QTimer(this);
     OnTimer(Timer2, [this] { Timer2Timer(Timer2); });
-    Timer2->start(1000);
+    Timer2->start(VisitInterval);
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
     // Connected after the refresh's own copies of the texts, which are
     // brought up to date first.

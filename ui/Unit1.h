@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 
 // The form's controls of one item of the catalogue.
 struct ItemControls {
@@ -25,6 +26,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
 public:
+    // How often a customer may come: the interval of Timer2, the game's
+    // clock.
+    static constexpr std::chrono::milliseconds VisitInterval{1000};
+
     explicit TForm1(QWidget *owner = nullptr);
 
     void Button1Click(QObject *Sender);

@@ -124,11 +124,12 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     fresh.show();
 
     ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
-    // The n-th tick falls due n seconds after the timer was armed. A loaded
-    // machine may bring it late, and then the next one sooner after it, but
-    // never before its time; Qt's coarse timers may come up to 5 % early.
+    // The n-th tick falls due n intervals after the timer was armed. A
+    // loaded machine may bring it late, and then the next one sooner after
+    // it, but never before its time; Qt's coarse timers may come up to 5 %
+    // early.
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed, std::chrono::milliseconds(950) * (tick + 1))
+        EXPECT_GE(visits.ticks[tick] - armed, TForm1::VisitInterval * 95 / 100 * (tick + 1))
             << "tick " << tick + 1;
 }
 
