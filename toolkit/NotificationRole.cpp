@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,11 @@ QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *ob
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String(TEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<TEdit *>(object));
+    // A plain frame is how a form draws a group box around the controls it
+    // groups, which a screen reader names as the focus enters it; Qt's own
+    // factory would make it a border.
+    if (className == QLatin1String(QFrame::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
 }
 

@@ -2,7 +2,8 @@
 
 // Installs the toolkit's accessibility factory, which makes the notices of
 // the announcer and of the error reports notifications to a screen reader,
-// and gives TEdit a text interface of its own (LineEditAccessible).
+// gives TEdit a text interface of its own (LineEditAccessible), and makes
+// a plain frame around controls a group.
 // Orca speaks a notification each time it is shown, wherever the focus is,
 // while it presents an alert only when its window takes the focus, which a
 // message that must leave the keys where they are never does. Call it once

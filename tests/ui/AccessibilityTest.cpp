@@ -36,6 +36,22 @@ TEST_F(AccessibilityTest, ScreenReaderHearsWhatEachFieldIs)
     EXPECT_EQ(Said(form->Edit1, QAccessible::Value), QStringLiteral("10000"));
 }
 
+// The price panel is a group around each item's picture and field, which
+// a screen reader names as the focus enters one of them.
+TEST_F(AccessibilityTest, ThePricePanelGroupsEachItemsPictureAndField)
+{
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form->GroupBox1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->role(), QAccessible::Grouping);
+    for (const ItemControls &item : form->Items)
+        for (QWidget *control : std::initializer_list<QWidget *>{item.PriceField, item.Picture}) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+            EXPECT_EQ(accessible->parent()->object(), form->GroupBox1)
+                << control->objectName().toStdString();
+        }
+}
+
 TEST_F(AccessibilityTest, CaptionsAreReadWithTheirNumbersAndDescribed)
 {
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));

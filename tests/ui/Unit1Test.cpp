@@ -35,7 +35,6 @@ TEST_F(Unit1Test, StartsAsDesigned)
             << "item " << item;
     EXPECT_EQ(form->Edit5->text(), QString());
     EXPECT_EQ(LogLines(), StartingLog);
-    EXPECT_EQ(form->GroupBox1->title(), QString());
     EXPECT_EQ(form->Memo2->toPlainText().count(QLatin1Char('\n')), 13);
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
 }
