@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-StatusRefresh::StatusRefresh(const Controls &controls) : labels_(controls.captionLabels)
+StatusRefresh::StatusRefresh(const Controls &controls, std::function<void()> changed)
+    : labels_(controls.captionLabels), changed_(std::move(changed))
 {
     for (std::size_t item = 0; item < ItemCount; ++item) {
         QLineEdit *field = controls.priceFields[item];
         KeepPriceText(item, field->text());
-        connections_[item] =
-            QObject::connect(field, &QLineEdit::textChanged, field,
-                             [this, item](const QString &text) { KeepPriceText(item, text); });
+        connections_[item] = QObject::connect(field, &QLineEdit::textChanged, field,
+                                              [this, item](const QString &text) {
+                                                  KeepPriceText(item, text);
+                                                  changed_();
+                                              });
     }
 }
 
