@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "PerItem.h"
 #include "WaitUntil.h"
 
 #include <QClipboard>
@@ -81,7 +82,10 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
     EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:17000원"));
     EXPECT_EQ(form->Label8->text(), QStringLiteral("책:1번"));
     EXPECT_EQ(form->Label9->text(), QStringLiteral("문구세트:1번"));
-    EXPECT_EQ(ShopState.Price, (std::array<std::int32_t, 4>{retyped.toInt(), 800, 5300, 1000}));
+    std::array<std::int32_t, ItemCount> prices = InitialPrices();
+    prices[0] = retyped.toInt();
+    prices[1] = 800;
+    EXPECT_EQ(ShopState.Price, prices);
     EXPECT_EQ(reports.events, expected);
 }
 
