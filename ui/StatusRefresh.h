@@ -13,6 +13,10 @@ class QLineEdit;
 class QString;
 class TLabel;
 
+// The price text as the refresh keeps it: the field's text bounded as
+// BoundForStrToInt bounds it, in UTF-8.
+std::string BoundPriceText(const QString &text);
+
 // The status refresh as the form runs it: the shop's step between the
 // price fields and the caption labels, run when a price text changes and
 // around each visit. Each price text is kept here, in the bounded form
