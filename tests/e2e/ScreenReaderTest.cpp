@@ -12,6 +12,8 @@
 #include "SpokenGame.h"
 #include "WindowDesign.h"
 
+#include "shop/Catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -459,8 +461,9 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
         for (std::string caption; captions >> caption;)
             said.push_back(caption.ends_with(".") ? caption.substr(0, caption.size() - 1)
                                                   : caption);
-        const std::vector<std::string> prefixes = {
-            "수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
+        std::vector<std::string> prefixes = {"수입:"};
+        for (const CatalogueItem &item : Catalogue)
+            prefixes.emplace_back(item.CaptionPrefix);
         if (said.size() != prefixes.size())
             return false;
         for (std::size_t i = 0; i < prefixes.size(); ++i)
