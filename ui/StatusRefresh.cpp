@@ -35,11 +35,11 @@ void StatusRefresh::Run(TShopState &shop)
     std::array<std::string_view, ItemCount> texts;
     std::copy(priceTexts_.begin(), priceTexts_.end(), texts.begin());
     const StatusCaptions captions = RefreshStatus(shop, texts);
-    std::array<const CaptionText *, 1 + ItemCount> shown{&captions.IncomeText};
+    std::array<const std::string *, 1 + ItemCount> shown{&captions.IncomeText};
     for (std::size_t item = 0; item < ItemCount; ++item)
         shown[1 + item] = &captions.SoldText[item];
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (std::string_view(*shown[i]) == std::string_view(written_[i]))
+        if (*shown[i] == written_[i])
             continue;
         labels_[i]->SetCaptionUtf8(*shown[i]);
         written_[i] = *shown[i];

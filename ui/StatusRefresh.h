@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shop/CaptionText.h"
 #include "shop/ShopState.h"
 
 #include <QMetaObject>
@@ -49,7 +48,7 @@ private:
     void KeepPriceText(std::size_t item, const QString &text);
 
     std::array<std::string, ItemCount> priceTexts_;
-    std::array<CaptionText, 1 + ItemCount> written_;
+    std::array<std::string, 1 + ItemCount> written_;
     std::array<TLabel *, 1 + ItemCount> labels_;
     std::function<void()> changed_;
     std::array<QMetaObject::Connection, ItemCount> connections_;

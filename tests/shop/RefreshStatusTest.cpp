@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -36,14 +34,6 @@ template <typename Action> std::time_t WithinOneSecond(Action action)
     }
 }
 
-std::array<std::string, ItemCount> Texts(const std::array<CaptionText, ItemCount> &captions)
-{
-    std::array<std::string, ItemCount> texts;
-    for (std::size_t item = 0; item < ItemCount; ++item)
-        texts[item] = captions[item];
-    return texts;
-}
-
 int FirstDrawAfterSeed(std::time_t second)
 {
     std::srand(static_cast<unsigned>(second));
@@ -65,7 +55,7 @@ TEST_F(RefreshStatusTest, BuildsTheCaptionsWithColonsAndNoBlanks)
 {
     const StatusCaptions captions = RefreshStatus(shop, DefaultTexts);
     EXPECT_EQ(captions.IncomeText, "수입:0원");
-    EXPECT_EQ(Texts(captions.SoldText), SoldCaptions(InTurn<std::string_view>({"0"})));
+    EXPECT_EQ(captions.SoldText, SoldCaptions(InTurn<std::string_view>({"0"})));
     EXPECT_EQ(captions.SoldText[1], "문구세트:0번")
         << "the stationery set's caption is shorter than its name";
 }
@@ -76,15 +66,8 @@ TEST_F(RefreshStatusTest, CaptionsShowTheCountersIncludingNegativeOnes)
     shop.Sold = InTurn<std::int32_t>({12, 3, 0, 2147483647});
     const StatusCaptions captions = RefreshStatus(shop, DefaultTexts);
     EXPECT_EQ(captions.IncomeText, "수입:-2147483648원");
-    EXPECT_EQ(Texts(captions.SoldText),
+    EXPECT_EQ(captions.SoldText,
               SoldCaptions(InTurn<std::string_view>({"12", "3", "0", "2147483647"})));
-}
-
-TEST(CaptionText, JoinsItsPartsAndRefusesMoreThanItsRoom)
-{
-    EXPECT_EQ(CaptionText("USB지우개:", "-2147483648", "번"), "USB지우개:-2147483648번");
-    EXPECT_EQ(CaptionText(), "");
-    EXPECT_THROW(CaptionText(std::string(CaptionText::Capacity, 'x'), "1", ""), std::length_error);
 }
 
 TEST_F(RefreshStatusTest, StoresEveryPriceAndTouchesNothingElse)
