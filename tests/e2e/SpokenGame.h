@@ -1,6 +1,9 @@
 #pragma once
 
 #include "AccessibleGame.h"
+#include "OrcaScreenReader.h"
+
+#include "shop/Catalogue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,10 +29,11 @@ constexpr std::chrono::seconds SpeechTimeout{180};
 // what it says.
 inline constexpr std::string_view Notification = "notification ";
 // Whether the words are Orca's for a push button with the name as it takes
-// the focus: Orca 43 says its role as "push button", Orca 48 as "button".
+// the focus: Orca 43 says its role as "push button", Orca 48 and 51 as
+// "button".
 inline bool NamesButton(const std::string &words, const std::string &name)
 {
-    return words == name + " push button." || words == name + " button.";
+    return SaysWords(words, name + " push button") || SaysWords(words, name + " button");
 }
 
 // A customer's request, the first line of a visit.
@@ -71,8 +75,15 @@ inline bool IsSale(const std::string &words)
 struct ItemWords {
     std::string caption, name;
 };
-inline const std::vector<ItemWords> Items = {
-    {"책", "책"}, {"문구세트", "리락쿠마문구세트"}, {"USB지우개", "USB지우개"}, {"뽑기", "뽑기"}};
+inline const std::vector<ItemWords> Items = [] {
+    std::vector<ItemWords> items;
+    for (const CatalogueItem &item : Catalogue) {
+        const std::string_view caption = item.CaptionPrefix;
+        items.push_back(
+            {std::string(caption.substr(0, caption.rfind(':'))), std::string(item.Name)});
+    }
+    return items;
+}();
 
 // A visit in a few words, as the game announces it by default: the item as
 // its caption names it, the price quoted, the customer's answer and, after
@@ -158,7 +169,9 @@ inline bool IsStatus(const std::string &words)
     std::vector<std::string> said;
     for (std::string caption; captions >> caption;)
         said.push_back(caption);
-    const std::vector<std::string> prefixes = {"수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
+    std::vector<std::string> prefixes = {"수입:"};
+    for (const CatalogueItem &item : Catalogue)
+        prefixes.emplace_back(item.CaptionPrefix);
     if (said.size() != prefixes.size())
         return false;
     for (std::size_t i = 0; i < prefixes.size(); ++i)
@@ -177,21 +190,14 @@ inline std::string ReportHeading()
 
 inline bool IsReportHeading(const std::string &words)
 {
-    return words == ReportHeading() + "." || words.starts_with(ReportHeading() + " ");
+    return SaysWords(words, ReportHeading()) || words.starts_with(ReportHeading() + " ");
 }
 
 // Whether Orca spoke the report of the refused text as it appeared: the
 // heading, then the message.
 inline bool ReportSpoken(const std::vector<std::string> &said, const std::string &text)
 {
-    const std::string message = AccessibleGame::Refusal(text);
-    for (std::size_t i = 0; i < said.size(); ++i) {
-        if (said[i] == ReportHeading() + " " + message)
-            return true;
-        if (said[i] == ReportHeading() + "." && i + 1 < said.size() && said[i + 1] == message)
-            return true;
-    }
-    return false;
+    return SaidWords(said, ReportHeading() + " " + AccessibleGame::Refusal(text)).has_value();
 }
 
 // Whether Orca's braille display showed the report of the refused text:
