@@ -194,9 +194,10 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASaleInTheFullWording)
 {
     FocusOn(PriceField);
     ASSERT_NO_FATAL_FAILURE(SwitchToTheFullWording());
-    // The first sale in the log, or an answer there worded otherwise, for
-    // which no sale would be read; the wait may end without either, for
-    // the one that follows.
+    // The log holds each answer before Orca, however far behind, speaks
+    // it: an answer there worded otherwise, before the first sale, means
+    // no sale will be read. Without a sale in time, the wait for Orca's
+    // words below decides.
     const std::vector<Accessible> logged = Tree([](const auto &now) {
         return LogHolds(now, {std::string(Purchase)}) || AnswerWordedOtherwise(now);
     });
