@@ -95,8 +95,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const TShopState start = ShopState;
-    TApplication application;
-    MakeProcessSettings();
+    ProcessSettings settings;
+    TApplication application(settings.QtArgumentCount(), settings.QtArguments());
+    settings.MakeOnceTheApplicationExists();
     application.Initialize();
 
     const std::vector<Visit> brief = Play(start, visits, false);
