@@ -32,7 +32,8 @@ std::vector<Accessible> FocusAccessible(const SessionBus &bus, pid_t pid, const 
 struct TextAnswer {
     // The text's name, the question, its offset and boundary.
     std::string question;
-    // Whether the piece it gave is the slice of the text its range says.
+    // Whether the piece it gave is the slice of the text its range says, or
+    // Qt's answer that nothing is there (-1, -1, no piece) where nothing is.
     bool slice = false;
     // What AT-SPI said instead of an answer, as when none came in time.
     std::optional<std::string> error;

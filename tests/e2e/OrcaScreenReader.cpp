@@ -16,7 +16,7 @@
 namespace {
 
 // The last words of Orca's start, once it listens to the desktop.
-constexpr std::string_view Started = "Screen reader on.";
+constexpr std::string_view Started = "Screen reader on";
 
 constexpr std::string_view SpeechOutput = " - SPEECH OUTPUT: '";
 constexpr std::string_view BrailleLine = " - BRAILLE LINE:  '";
@@ -105,7 +105,45 @@ std::vector<std::string> WithNotificationsJoined(const std::vector<std::string> 
     return joined;
 }
 
+// The rest of the words after an utterance that begins them and ends
+// between two of them, with or without a full stop of its own; nothing for
+// another utterance.
+std::optional<std::string_view> RestAfter(std::string_view utterance, std::string_view words)
+{
+    const std::string_view unstopped =
+        utterance.ends_with('.') ? utterance.substr(0, utterance.size() - 1) : utterance;
+    for (std::string_view begun : {utterance, unstopped}) {
+        if (!begun.empty() && words.starts_with(begun) &&
+            words.substr(begun.size()).find_first_not_of(' ') == 1)
+            return words.substr(begun.size() + 1);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool SaysWords(std::string_view utterance, std::string_view words)
+{
+    return utterance == words || (utterance.size() == words.size() + 1 &&
+                                  utterance.starts_with(words) && utterance.ends_with('.'));
+}
+
+std::optional<std::size_t> SaidWords(const std::vector<std::string> &said, std::string_view words,
+                                     std::size_t from)
+{
+    for (std::size_t first = from; first < said.size(); ++first) {
+        std::string_view rest = words;
+        for (std::size_t i = first; i < said.size(); ++i) {
+            if (SaysWords(said[i], rest))
+                return i + 1;
+            const std::optional<std::string_view> after = RestAfter(said[i], rest);
+            if (!after)
+                break;
+            rest = *after;
+        }
+    }
+    return std::nullopt;
+}
 
 OrcaScreenReader::OrcaScreenReader(const std::vector<std::string> &displayEnvironment,
                                    const SessionBus &bus)
@@ -151,7 +189,7 @@ OrcaScreenReader::OrcaScreenReader(const std::vector<std::string> &displayEnviro
             if (ending)
                 return true;
             for (const std::string &words : Said())
-                if (words == Started)
+                if (SaysWords(words, Started))
                     return true;
             return false;
         },
@@ -227,6 +265,20 @@ std::vector<std::string> OrcaScreenReader::Brailled() const
     for (std::string &entry : entries)
         entry.pop_back();
     return entries;
+}
+
+std::optional<std::size_t> OrcaScreenReader::WaitToSayWords(std::string_view words,
+                                                            std::chrono::milliseconds timeout,
+                                                            std::size_t from) const
+{
+    std::optional<std::size_t> end;
+    PollUntil(
+        [&] {
+            end = SaidWords(Said(), words, from);
+            return end.has_value();
+        },
+        timeout);
+    return end;
 }
 
 std::string OrcaScreenReader::Transcript() const

@@ -45,6 +45,13 @@ public:
     std::optional<std::string> WaitToSay(Check check, std::chrono::milliseconds timeout,
                                          std::size_t from = 0) const;
 
+    // Waits until the words were said from the utterance at the index on,
+    // as SaidWords finds them, and returns the index after their last
+    // utterance; nothing when the time is up.
+    std::optional<std::size_t> WaitToSayWords(std::string_view words,
+                                              std::chrono::milliseconds timeout,
+                                              std::size_t from = 0) const;
+
     // Stops it, as a machine that starves it of the processor does, until
     // Resume: what the game tells it meanwhile waits for it on the bus.
     void Pause();
@@ -63,6 +70,22 @@ private:
     std::unique_ptr<ChildProcess> speechDispatcher_;
     std::unique_ptr<ChildProcess> orca_;
 };
+
+// Orca's versions cut and stop the same words differently: Orca 51 ends a
+// name or a role without the full stop that Orca 43 and 48 put after it,
+// and speaks a field's value and its state as two utterances in a row
+// ("10000", "selected") where they speak one ("10000 selected."). These
+// match what a player hears, however it was cut.
+
+// Whether the utterance is the words, with or without a full stop after them.
+bool SaysWords(std::string_view utterance, std::string_view words);
+
+// Where the words were said, from the utterance at the index on: in one
+// utterance, or in several in a row that split them between two words, each
+// as SaysWords takes it. Returns the index after the last of them; nothing
+// when they were not said.
+std::optional<std::size_t> SaidWords(const std::vector<std::string> &said, std::string_view words,
+                                     std::size_t from = 0);
 
 template <typename Check>
 std::optional<std::string>

@@ -39,7 +39,8 @@ public:
     void Keys(const std::string &keys);
     // Holds a key down until Release, such as "ctrl" while Keys("Left")
     // moves by word: a screen reader takes the move as one by word only
-    // while it sees the modifier held.
+    // while it sees the modifier held. A key held until the screen reader
+    // has handled it is pressed as a hand presses it.
     void Hold(const std::string &key);
     void Release(const std::string &key);
     // Types each character as its own key press, Korean and emoji included.

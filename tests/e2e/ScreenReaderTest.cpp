@@ -29,12 +29,6 @@ namespace {
 using namespace AccessibleGame;
 using namespace SpokenGame;
 
-// Orca ends a sentence it was given without a full stop with one.
-bool SaidAs(const std::string &spoken, const std::string &text)
-{
-    return spoken == text || spoken == text + ".";
-}
-
 // The player's remark, and its line in the log.
 const std::string Remark = "안녕하세요 손님";
 const std::string RemarkLine = "나:" + Remark;
@@ -44,7 +38,7 @@ bool NamesTheRemark(const std::string &words)
 {
     const std::vector<std::string> lines = NotifiedLines(words);
     return std::any_of(lines.begin(), lines.end(),
-                       [](const std::string &line) { return SaidAs(line, RemarkLine); });
+                       [](const std::string &line) { return SaysWords(line, RemarkLine); });
 }
 
 // Whether Orca's braille display has shown the words, as its speech says
@@ -54,7 +48,7 @@ bool Brailled(const OrcaScreenReader &orca, const std::string &words, std::size_
 {
     const std::vector<std::string> lines = orca.Brailled();
     return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
-                       lines.end(), [&](const std::string &line) { return SaidAs(words, line); });
+                       lines.end(), [&](const std::string &line) { return SaysWords(words, line); });
 }
 
 // The words of a notification that Orca spoke, as one line.
@@ -121,7 +115,7 @@ protected:
         player_->Keys("F4");
         ASSERT_TRUE(orca_->WaitToSay(
             [](const std::string &words) {
-                return SaidAs(NotifiedWords(words), std::string(FullWording));
+                return SaysWords(NotifiedWords(words), std::string(FullWording));
             },
             SpeechTimeout, before))
             << "Orca did not say that the wording changed";
@@ -239,7 +233,13 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASaleInTheFullWording)
 // where the focus is: on its desktop layout, with Num Lock off, the
 // keypad's 8 (KP_Up to X) reads this line and 7 (KP_Home) the one above.
 // It moves neither the focus nor the caret, so the player goes on typing
-// afterwards.
+// afterwards. Each key is held until Orca has read its line, as a hand
+// holds a key for longer than Orca takes to handle it: Orca 51 keeps its
+// place in the review only when, as it handles a review key, the last key
+// event it has seen is the release of the review key before. A press and
+// release sent at once both reach it before it handles the press, so that
+// each key of such a tap would start the review over from the focus (its
+// debug log: "is last input event: False", "Creating new context").
 TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
 {
     FocusOn(PriceField);
@@ -287,9 +287,10 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
     for (const char *key = "KP_Up"; lines().size() < 40 && !heard(captions.front());
          key = "KP_Home") {
         const std::size_t read = lines().size();
-        player_->Keys(key);
-        ASSERT_TRUE(PollUntil([&] { return lines().size() > read; }, SpeechTimeout))
-            << "flat review said nothing for " << key;
+        player_->Hold(key);
+        const bool said = PollUntil([&] { return lines().size() > read; }, SpeechTimeout);
+        player_->Release(key);
+        ASSERT_TRUE(said) << "flat review said nothing for " << key;
     }
     for (const CaptionWords &caption : captions)
         EXPECT_TRUE(heard(caption)) << caption.before << " was not read";
@@ -465,19 +466,10 @@ TEST_F(ScreenReaderTest, TabSpeaksEachPriceWholeOnce)
     for (const auto &[name, value] : prices) {
         const std::size_t before = orca_->Said().size();
         player_->Keys("Tab");
-        const std::string field = name + " text.";
-        ASSERT_TRUE(orca_->WaitToSay([&](const std::string &words) { return words == field; },
-                                     SpeechTimeout, before))
-            << "Orca did not name " << name;
-        const auto named = [&] {
-            const std::vector<std::string> said = orca_->Said();
-            return static_cast<std::size_t>(
-                std::find(said.begin() + static_cast<std::ptrdiff_t>(before), said.end(), field) -
-                said.begin());
-        };
-        EXPECT_TRUE(orca_->WaitToSay(
-            [&](const std::string &words) { return words == value + " selected."; }, SpeechTimeout,
-            named()))
+        const std::optional<std::size_t> named =
+            orca_->WaitToSayWords(name + " text", SpeechTimeout, before);
+        ASSERT_TRUE(named) << "Orca did not name " << name;
+        EXPECT_TRUE(orca_->WaitToSayWords(value + " selected", SpeechTimeout, *named))
             << name << " was not spoken as " << value;
     }
     // The last field's value is spoken by now; every value went before it.
@@ -541,7 +533,7 @@ TEST_P(WordMoveTest, CtrlArrowNamesTheWordAndTheGameGoesOn)
     before = orca_->Said().size();
     player_->Keys(word.arrow);
     const std::optional<std::string> named = orca_->WaitToSay(
-        [&](const std::string &words) { return SaidAs(words, word.word); }, SpeechTimeout, before);
+        [&](const std::string &words) { return SaysWords(words, word.word); }, SpeechTimeout, before);
     player_->Release("ctrl");
     EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
     EXPECT_TRUE(named) << "Orca did not name " << word.word;
@@ -627,7 +619,7 @@ TEST_F(ScreenReaderTest, TheWindowTitleIsSpoken)
     player_->Hold("Insert");
     player_->Keys("KP_Enter");
     player_->Release("Insert");
-    EXPECT_TRUE(orca_->WaitToSay([](const std::string &words) { return SaidAs(words, Title); },
+    EXPECT_TRUE(orca_->WaitToSay([](const std::string &words) { return SaysWords(words, Title); },
                                  SpeechTimeout, before))
         << "the window's title was not spoken";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleGame.h"
+#include "OrcaScreenReader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,10 +27,11 @@ constexpr std::chrono::seconds SpeechTimeout{180};
 // what it says.
 inline constexpr std::string_view Notification = "notification ";
 // Whether the words are Orca's for a push button with the name as it takes
-// the focus: Orca 43 says its role as "push button", Orca 48 as "button".
+// the focus: Orca 43 says its role as "push button", Orca 48 and 51 as
+// "button".
 inline bool NamesButton(const std::string &words, const std::string &name)
 {
-    return words == name + " push button." || words == name + " button.";
+    return SaysWords(words, name + " push button") || SaysWords(words, name + " button");
 }
 
 // A customer's request, the first line of a visit.
@@ -174,21 +176,14 @@ inline std::string ReportHeading()
 
 inline bool IsReportHeading(const std::string &words)
 {
-    return words == ReportHeading() + "." || words.starts_with(ReportHeading() + " ");
+    return SaysWords(words, ReportHeading()) || words.starts_with(ReportHeading() + " ");
 }
 
 // Whether Orca spoke the report of the refused text as it appeared: the
 // heading, then the message.
 inline bool ReportSpoken(const std::vector<std::string> &said, const std::string &text)
 {
-    const std::string message = AccessibleGame::Refusal(text);
-    for (std::size_t i = 0; i < said.size(); ++i) {
-        if (said[i] == ReportHeading() + " " + message)
-            return true;
-        if (said[i] == ReportHeading() + "." && i + 1 < said.size() && said[i + 1] == message)
-            return true;
-    }
-    return false;
+    return SaidWords(said, ReportHeading() + " " + AccessibleGame::Refusal(text)).has_value();
 }
 
 // Whether Orca's braille display showed the report of the refused text:

@@ -170,14 +170,28 @@ void XTestInput::Keys(const std::string &keys)
 
 void XTestInput::Hold(const std::string &key)
 {
-    XTestFakeKeyEvent(display_, KeycodeFor(NamedKeysym(key)), True, CurrentTime);
+    const unsigned char keycode = KeycodeFor(NamedKeysym(key));
+    // Held while the test waits for what it does, as long as a loaded
+    // machine takes, the key would repeat after the server's delay.
+    SetAutoRepeat(keycode, AutoRepeatModeOff);
+    XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
     XSync(display_, False);
 }
 
 void XTestInput::Release(const std::string &key)
 {
-    XTestFakeKeyEvent(display_, KeycodeFor(NamedKeysym(key)), False, CurrentTime);
+    const unsigned char keycode = KeycodeFor(NamedKeysym(key));
+    XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
+    SetAutoRepeat(keycode, AutoRepeatModeDefault);
     XSync(display_, False);
+}
+
+void XTestInput::SetAutoRepeat(unsigned char keycode, int mode)
+{
+    XKeyboardControl control{};
+    control.key = keycode;
+    control.auto_repeat_mode = mode;
+    XChangeKeyboardControl(display_, KBKey | KBAutoRepeatMode, &control);
 }
 
 void XTestInput::Type(const std::string &text)

@@ -24,7 +24,8 @@ public:
     // apart by blanks: "ctrl+a BackSpace", "shift+Tab", "Return".
     void Keys(const std::string &keys);
     // Holds one key down, a modifier such as "ctrl" or any other, until
-    // Release: as a hand does, while what the other keys do is heard.
+    // Release: as a hand does, while what the other keys do, or what this
+    // one does, is heard. It does not repeat meanwhile.
     void Hold(const std::string &key);
     void Release(const std::string &key);
     // Each character of the UTF-8 text as its own key press, Korean and emoji
@@ -36,6 +37,8 @@ private:
     // when no key does yet.
     unsigned char KeycodeFor(unsigned long keysym);
     void Press(const std::vector<unsigned char> &keycodes);
+    // AutoRepeatModeOff, or the server's default, for one key.
+    void SetAutoRepeat(unsigned char keycode, int mode);
 
     _XDisplay *display_;
     int firstKeycode_ = 0;

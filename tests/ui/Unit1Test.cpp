@@ -158,12 +158,12 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     // The n-th tick falls due n seconds after the timer was armed. A loaded
     // machine may bring it late, and then the next one sooner after it, but
     // never before its time; Qt's coarse timers may come up to 5 % early,
-    // counted from a start that Qt keeps in whole milliseconds, so up to one
-    // more millisecond (a form built in under one, as this second one is).
+    // and Qt keeps their due time in whole milliseconds, the fraction
+    // dropped. Each tick falls due an interval after the last one's due
+    // time as Qt moved it, so the early milliseconds add up.
+    constexpr auto earliestInterval = std::chrono::milliseconds(950 - 1);
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed,
-                  std::chrono::milliseconds(950) * (tick + 1) - std::chrono::milliseconds(1))
-            << "tick " << tick + 1;
+        EXPECT_GE(visits.ticks[tick] - armed, earliestInterval * (tick + 1)) << "tick " << tick + 1;
 }
 
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)
