@@ -48,7 +48,8 @@ bool Brailled(const OrcaScreenReader &orca, const std::string &words, std::size_
 {
     const std::vector<std::string> lines = orca.Brailled();
     return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
-                       lines.end(), [&](const std::string &line) { return SaysWords(words, line); });
+                       lines.end(),
+                       [&](const std::string &line) { return SaysWords(words, line); });
 }
 
 // The words of a notification that Orca spoke, as one line.
@@ -532,8 +533,9 @@ TEST_P(WordMoveTest, CtrlArrowNamesTheWordAndTheGameGoesOn)
             .has_value();
     before = orca_->Said().size();
     player_->Keys(word.arrow);
-    const std::optional<std::string> named = orca_->WaitToSay(
-        [&](const std::string &words) { return SaysWords(words, word.word); }, SpeechTimeout, before);
+    const std::optional<std::string> named =
+        orca_->WaitToSay([&](const std::string &words) { return SaysWords(words, word.word); },
+                         SpeechTimeout, before);
     player_->Release("ctrl");
     EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
     EXPECT_TRUE(named) << "Orca did not name " << word.word;
