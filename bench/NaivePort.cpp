@@ -1,5 +1,7 @@
 #include "BaselineWindow.h"
 
+#include "shop/Catalogue.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -17,9 +19,9 @@ QLabel *PlacedLabel(QWidget *window, int left, int top)
     return label;
 }
 
-QLineEdit *PlacedEdit(QWidget *window, const char *text, int top)
+QLineEdit *PlacedEdit(QWidget *window, int text, int top)
 {
-    auto *edit = new QLineEdit(QString::fromLatin1(text), window);
+    auto *edit = new QLineEdit(QString::number(text), window);
     edit->setGeometry(976, top, 121, 28);
     return edit;
 }
@@ -28,25 +30,25 @@ QLineEdit *PlacedEdit(QWidget *window, const char *text, int top)
 
 // Baseline (b), the naive port: the refresh as a straight port would run it,
 // on a 1 ms timer that Qt delivers as often as it can, re-seeding rand,
-// converting the four price texts and rewriting the five captions at every
-// tick whether or not anything changed.
+// converting every price text and rewriting every caption at every tick
+// whether or not anything changed. Its fields and captions stand about
+// where the game's do, one of each for every item of the catalogue.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     BaselineWindow window;
-    const std::array<QLineEdit *, 4> prices = {
-        PlacedEdit(&window, "10000", 136), PlacedEdit(&window, "7000", 296),
-        PlacedEdit(&window, "5300", 448), PlacedEdit(&window, "1000", 600)};
-    const std::array<QLabel *, 5> captions = {
-        PlacedLabel(&window, 248, 8), PlacedLabel(&window, 280, 200),
-        PlacedLabel(&window, 288, 232), PlacedLabel(&window, 296, 264),
-        PlacedLabel(&window, 304, 296)};
-    const std::array<QString, 5> prefixes = {QStringLiteral("수입:"), QStringLiteral("책:"),
-                                             QStringLiteral("문구세트:"),
-                                             QStringLiteral("USB지우개:"), QStringLiteral("뽑기:")};
-    std::array<int, 4> price{};
+    std::array<QLineEdit *, ItemCount> prices{};
+    std::array<QLabel *, 1 + ItemCount> captions{PlacedLabel(&window, 248, 8)};
+    std::array<QString, 1 + ItemCount> prefixes{QStringLiteral("수입:")};
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        const int step = static_cast<int>(item);
+        prices[item] = PlacedEdit(&window, Catalogue[item].InitialPrice, 136 + 155 * step);
+        captions[1 + item] = PlacedLabel(&window, 280 + 8 * step, 200 + 32 * step);
+        prefixes[1 + item] = QString::fromUtf8(Catalogue[item].CaptionPrefix);
+    }
+    std::array<int, ItemCount> price{};
     const int income = 0;
-    const std::array<int, 4> sold{};
+    const std::array<int, ItemCount> sold{};
 
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {

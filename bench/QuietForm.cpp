@@ -3,7 +3,7 @@
 std::unique_ptr<TForm1> QuietForm()
 {
     auto form = std::make_unique<TForm1>();
-    form->Timer1->SetEnabled(false);
-    form->Timer2->SetEnabled(false);
+    form->Timer1->stop();
+    form->Timer2->stop();
     return form;
 }

@@ -7,7 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +30,13 @@ public:
 void RefreshStatusPerCall(benchmark::State &state)
 {
     TShopState shop = ShopState;
-    const std::array<std::string_view, ItemCount> prices = {"10000", "7000", "5300", "1000"};
+    // The design's prices, as the fields start with them.
+    std::array<std::string, ItemCount> texts;
+    std::array<std::string_view, ItemCount> prices;
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        texts[item] = std::to_string(Catalogue[item].InitialPrice);
+        prices[item] = texts[item];
+    }
     for (auto _ : state) {
         StatusCaptions captions = RefreshStatus(shop, prices);
         benchmark::DoNotOptimize(captions);

@@ -8,11 +8,12 @@
 
 namespace {
 
-// The decimal text of a 32-bit value fits the few bytes that a std::string
-// holds in place, so only the caption's own room is written.
-CaptionText Caption(std::string_view prefix, std::int32_t value, std::string_view suffix)
+std::string Caption(std::string_view prefix, std::int32_t value, std::string_view suffix)
 {
-    return {prefix, IntToStr(value), suffix};
+    std::string caption(prefix);
+    caption += IntToStr(value);
+    caption += suffix;
+    return caption;
 }
 
 } // namespace

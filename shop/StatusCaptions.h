@@ -1,12 +1,13 @@
 #pragma once
 
-#include "shop/CaptionText.h"
 #include "shop/ShopState.h"
 
 #include <array>
+#include <string>
 
-// The five caption texts that one status refresh produces.
+// The caption texts that one status refresh produces: the income's, and the
+// units sold of each item.
 struct StatusCaptions {
-    CaptionText IncomeText;
-    std::array<CaptionText, ItemCount> SoldText;
+    std::string IncomeText;
+    std::array<std::string, ItemCount> SoldText;
 };

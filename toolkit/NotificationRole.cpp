@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QString>
 #include <QWidget>
@@ -64,6 +65,11 @@ QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *ob
         return new MemoAccessible(static_cast<TMemo *>(object));
     if (className == QLatin1String(TForm::staticMetaObject.className()))
         return new FrameAccessible(widget);
+    // A plain frame is how a form draws a group box around the controls it
+    // groups, which a screen reader names as the focus enters it; Qt's own
+    // factory would make it a border.
+    if (className == QLatin1String(QFrame::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
 }
 

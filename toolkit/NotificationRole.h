@@ -3,8 +3,8 @@
 // Installs the toolkit's accessibility factory. It makes the notices of the
 // announcer and of the error reports notifications to a screen reader,
 // gives TEdit and TMemo text interfaces of their own (LineEditAccessible,
-// MemoAccessible), makes each TForm a frame, and names the application by
-// its display name.
+// MemoAccessible), makes each TForm a frame and a plain frame around
+// controls a group, and names the application by its display name.
 //
 // Orca speaks a notification each time it is shown, wherever the focus is,
 // while it presents an alert only when its window takes the focus, which a

@@ -5,6 +5,7 @@
 #include "toolkit/EventBoundary.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -128,11 +129,22 @@ inline void ReportUndoneEvent(std::exception_ptr error, const char *undone) noex
 }
 
 // Connects a control's signal to an event handler that runs through the
-// application object's dispatch, for as long as the control lives.
+// application object's dispatch, for as long as the control lives; the
+// control is the source of the handler's reports.
 template <typename Sender, typename Signal, typename Handler>
-void OnEvent(Sender *sender, Signal signal, Handler handler)
+void OnEvent(Sender *sender, Signal signal, Handler handler,
+             ErrorReports::Delay delay = ErrorReports::Delay::None)
 {
-    QObject::connect(sender, signal, sender, [sender, handler = std::move(handler)] {
-        DispatchHandler(sender, ErrorReports::Delay::None, handler);
+    QObject::connect(sender, signal, sender, [sender, delay, handler = std::move(handler)] {
+        DispatchHandler(sender, delay, handler);
     });
+}
+
+// Connects a timer's ticks to an event handler in the same way: an error
+// that leaves it is reported, with the timer as the source, once the
+// failure has lasted, and the timer goes on. Ticks that fall due while the
+// thread is busy come as one.
+template <typename Handler> void OnTimer(QTimer *timer, Handler handler)
+{
+    OnEvent(timer, &QTimer::timeout, std::move(handler), ErrorReports::Delay::UntilPersisting);
 }

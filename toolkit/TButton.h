@@ -2,15 +2,16 @@
 
 #include <QPushButton>
 
-// A push button pressed, while it holds the focus, by Return and the
-// keypad's Enter as well as by Space and a click, as the buttons of the
-// original toolkit are. It is never a window's default button: Return
-// anywhere else does not reach it.
+// A push button that the design makes auto-default: outside a dialog that
+// makes it the default only while it holds the focus, so that Return and
+// the keypad's Enter press it then, as Space does, and Return anywhere else
+// does not reach it. A held Return presses it once, as a held Space does:
+// Qt's own button repeats its press with the key's auto-repeat.
 class TButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit TButton(QWidget *parent = nullptr);
+    using QPushButton::QPushButton;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,5 @@
 #include "toolkit/TForm.h"
 
-#include "toolkit/DesignProperties.h"
 #include "toolkit/InstalledFamily.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -22,16 +21,11 @@ constexpr QMargins DesignedFrame(8, 31, 8, 8);
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
-
-int TForm::fontHeight() const
-{
-    return font().pixelSize();
-}
+TForm::TForm(QWidget *parent) : WithDesignProperties(parent) {}
 
 void TForm::setFontHeight(int pixels)
 {
-    SetFontHeight(*this, pixels);
+    WithDesignProperties::setFontHeight(pixels);
     UseInstalledFamily();
 }
 
@@ -50,16 +44,6 @@ void TForm::UseInstalledFamily()
     QFont named = font();
     named.setFamilies({installed});
     setFont(named);
-}
-
-QColor TForm::color() const
-{
-    return palette().color(QPalette::Window);
-}
-
-void TForm::setColor(const QColor &color)
-{
-    SetBackgroundColor(*this, color);
 }
 
 void TForm::setIcon(const QString &pngFile)

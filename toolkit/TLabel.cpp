@@ -1,21 +1,21 @@
 #include "toolkit/TLabel.h"
 
-#include "toolkit/DesignProperties.h"
 #include "toolkit/ReadableText.h"
 
 #include <QEvent>
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+TLabel::TLabel(QWidget *parent) : WithDesignProperties(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     KeepTextReadable(*this);
+    WatchParent(true);
 }
 
 void TLabel::setCaption(const QString &caption)
 {
-    QLabel::setText(caption);
+    setText(caption);
     adjustSize();
 }
 
@@ -24,29 +24,46 @@ void TLabel::SetCaptionUtf8(std::string_view caption)
     setCaption(QString::fromUtf8(caption));
 }
 
-int TLabel::fontHeight() const
+// The layout system's word that a child's size may change goes to the
+// parent: posted while the parent is shown, once for any number of changes.
+void TLabel::WatchParent(bool watch)
 {
-    return font().pixelSize();
+    if (parentWidget() == nullptr)
+        return;
+    if (watch)
+        parentWidget()->installEventFilter(this);
+    else
+        parentWidget()->removeEventFilter(this);
 }
 
-void TLabel::setFontHeight(int pixels)
+bool TLabel::eventFilter(QObject *watched, QEvent *event)
 {
-    SetFontHeight(*this, pixels);
+    if (watched == parentWidget() && event->type() == QEvent::LayoutRequest)
+        adjustSize();
+    return WithDesignProperties::eventFilter(watched, event);
 }
 
-QColor TLabel::color() const
+bool TLabel::event(QEvent *event)
 {
-    return palette().color(QPalette::Window);
-}
-
-void TLabel::setColor(const QColor &color)
-{
-    SetBackgroundColor(*this, color);
+    switch (event->type()) {
+    case QEvent::ParentAboutToChange:
+        WatchParent(false);
+        break;
+    case QEvent::ParentChange:
+        WatchParent(true);
+        break;
+    case QEvent::Show:
+        adjustSize();
+        break;
+    default:
+        break;
+    }
+    return WithDesignProperties::event(event);
 }
 
 void TLabel::changeEvent(QEvent *event)
 {
-    QLabel::changeEvent(event);
+    WithDesignProperties::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         adjustSize();
 }

@@ -2,13 +2,13 @@
 
 #include "shop/RefreshStatus.h"
 
-#include <string_view>
+#include <string>
 
 namespace {
 
-QString Words(const CaptionText &caption)
+QString Words(const std::string &caption)
 {
-    return QString::fromUtf8(std::string_view(caption));
+    return QString::fromStdString(caption);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ QString StatusWords(const TShopState &shop)
 {
     const StatusCaptions captions = CaptionsOf(shop);
     QString words = Words(captions.IncomeText);
-    for (const CaptionText &sold : captions.SoldText)
+    for (const std::string &sold : captions.SoldText)
         words += QLatin1Char(' ') + Words(sold);
     return words;
 }

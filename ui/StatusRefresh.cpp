@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-StatusRefresh::StatusRefresh(const Controls &controls) : labels_(controls.captionLabels)
+StatusRefresh::StatusRefresh(const Controls &controls, std::function<void()> changed)
+    : labels_(controls.captionLabels), changed_(std::move(changed))
 {
     for (std::size_t item = 0; item < ItemCount; ++item) {
         QLineEdit *field = controls.priceFields[item];
         KeepPriceText(item, field->text());
-        connections_[item] =
-            QObject::connect(field, &QLineEdit::textChanged, field,
-                             [this, item](const QString &text) { KeepPriceText(item, text); });
+        connections_[item] = QObject::connect(field, &QLineEdit::textChanged, field,
+                                              [this, item](const QString &text) {
+                                                  KeepPriceText(item, text);
+                                                  changed_();
+                                              });
     }
 }
 
@@ -31,11 +35,11 @@ void StatusRefresh::Run(TShopState &shop)
     std::array<std::string_view, ItemCount> texts;
     std::copy(priceTexts_.begin(), priceTexts_.end(), texts.begin());
     const StatusCaptions captions = RefreshStatus(shop, texts);
-    std::array<const CaptionText *, 1 + ItemCount> shown{&captions.IncomeText};
+    std::array<const std::string *, 1 + ItemCount> shown{&captions.IncomeText};
     for (std::size_t item = 0; item < ItemCount; ++item)
         shown[1 + item] = &captions.SoldText[item];
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (std::string_view(*shown[i]) == std::string_view(written_[i]))
+        if (*shown[i] == written_[i])
             continue;
         labels_[i]->SetCaptionUtf8(*shown[i]);
         written_[i] = *shown[i];
@@ -44,24 +48,37 @@ void StatusRefresh::Run(TShopState &shop)
 
 namespace {
 
-// The part of the text that the bound can keep, taken before the text is
-// converted, so that a key in a field of megabytes converts a few dozen
-// characters: the sign, at most the zeros kept, and twice the characters
-// kept after all the zeros (a character takes at most two UTF-16 units).
-QString BoundablePart(const QString &text)
+// The end of the first count characters of UTF-16 text from begin, or its
+// end when fewer follow: a surrogate pair is one character, and an unpaired
+// surrogate, which UTF-8 shows as one replacement character, is one too.
+std::size_t EndOfUtf16Characters(std::u16string_view text, std::size_t begin, std::size_t count)
 {
-    const qsizetype signEnd = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
-    qsizetype zerosEnd = signEnd;
-    while (zerosEnd < text.size() && text[zerosEnd] == u'0')
-        ++zerosEnd;
-    const auto keptZeros = std::min<qsizetype>(zerosEnd - signEnd, BoundKeptZeros);
-    return text.left(signEnd + keptZeros) + text.mid(zerosEnd, 2 * BoundKeptCharacters);
+    std::size_t end = begin;
+    for (std::size_t counted = 0; counted < count && end < text.size(); ++counted) {
+        const bool pair = QChar::isHighSurrogate(text[end]) && end + 1 < text.size() &&
+                          QChar::isLowSurrogate(text[end + 1]);
+        end += pair ? 2 : 1;
+    }
+    return end;
 }
 
 } // namespace
 
+// The bound's cut, made on the field's own text before it is converted, so
+// that a key in a field of megabytes converts a few dozen characters.
+std::string BoundPriceText(const QString &text)
+{
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(text.utf16()),
+                                    static_cast<std::size_t>(text.size()));
+    const BoundCut cut = CutForStrToInt(units, EndOfUtf16Characters);
+    const auto at = [](std::size_t offset) { return static_cast<qsizetype>(offset); };
+    QString kept = text.left(at(cut.KeptZerosEnd));
+    kept.append(QStringView(text).sliced(at(cut.ZerosEnd), at(cut.End - cut.ZerosEnd)));
+    const QByteArray utf8 = kept.toUtf8();
+    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+}
+
 void StatusRefresh::KeepPriceText(std::size_t item, const QString &text)
 {
-    const QByteArray utf8 = BoundablePart(text).toUtf8();
-    priceTexts_[item] = BoundForStrToInt({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+    priceTexts_[item] = BoundPriceText(text);
 }

@@ -15,17 +15,17 @@ QPointer<TForm1> Form1;
 // by whatever path, and the shop at each visit. Timer1 brings the first,
 // once, from the message loop; the calendar second is seen by a visit
 // alone, and Timer2Timer refreshes before it.
-TForm1::TForm1(QWidget *owner) : TForm(owner), statusRefresh_(SetUpDesign())
+TForm1::TForm1(QWidget *owner)
+    : TForm(owner), statusRefresh_(SetUpDesign(), [this] { RefreshStatusNow(); })
 {
-    const auto onTimer1 = [this] { Timer1Timer(Timer1); };
-    const auto onTimer2 = [this] { Timer2Timer(Timer2); };
-    Timer1 = new TTimer(1, onTimer1, this, TTimer::Repeat::Once);
-    Timer2 = new TTimer(1000, onTimer2, this);
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    OnTimer(Timer1, [this] { Timer1Timer(Timer1); });
+    Timer1->start(1);
+    Timer2 = new QTimer(this);
+    OnTimer(Timer2, [this] { Timer2Timer(Timer2); });
+    Timer2->start(VisitInterval);
     OnEvent(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
-    // Connected after the refresh's own copies of the texts, which are
-    // brought up to date first.
-    for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4})
-        connect(field, &QLineEdit::textChanged, this, &TForm1::RefreshStatusNow);
     HearingKeys::Add(*this, ShopState, heard_);
 }
 
@@ -37,9 +37,10 @@ StatusRefresh::Controls TForm1::SetUpDesign()
                                                     {Edit3, Image4, Label10},
                                                     {Edit4, Image5, Label11}});
     static_assert(items.size() == ItemCount,
-                  "ui/Unit1.ui has a price field, a picture and a units-sold caption for each "
-                  "of four items: a catalogue of another length needs as many in the form, "
-                  "listed here");
+                  "each item of shop/Catalogue.h has its row in this list: its price field, "
+                  "picture and units-sold caption in ui/Unit1.ui (with its tab stop and its "
+                  "credit in Memo2), its picture in ui/pictures/ and ui/Unit1.qrc, drawn by "
+                  "tools/picturegen; CONTRIBUTING.md, Adding an item, has the whole list");
     Items = items;
 
     StatusRefresh::Controls controls{};

@@ -6,11 +6,12 @@
 #include "ui/StatusRefresh.h"
 
 #include "toolkit/TForm.h"
-#include "toolkit/TTimer.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 
 // The form's controls of one item of the catalogue.
 struct ItemControls {
@@ -26,6 +27,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
 public:
+    // How often a customer may come: the interval of Timer2, the game's
+    // clock.
+    static constexpr std::chrono::milliseconds VisitInterval{1000};
+
     explicit TForm1(QWidget *owner = nullptr);
 
     void Button1Click(QObject *Sender);
@@ -37,8 +42,8 @@ public:
     // Timer2Timer's step once it has re-seeded.
     void CustomerVisit();
 
-    TTimer *Timer1 = nullptr;
-    TTimer *Timer2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
 
     // Each item's controls, by item index.
     std::array<ItemControls, ItemCount> Items;

@@ -3,7 +3,6 @@
 #include "app/ProcessSettings.h"
 #include "app/RunApplication.h"
 #include "runtime/Exception.h"
-#include "toolkit/TTimer.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -79,20 +78,18 @@ TEST_F(RunApplicationTest, AnythingButAnExceptionIsReportedByItsKindAlone)
 struct FailingForm : QWidget {
     FailingForm()
     {
-        new TTimer(
-            1,
-            [this] {
-                ++failures;
-                throw Exception("every tick fails");
-            },
-            this);
-        new TTimer(
-            10,
-            [this] {
-                if (failures >= 20)
-                    close();
-            },
-            this);
+        auto *failing = new QTimer(this);
+        OnTimer(failing, [this] {
+            ++failures;
+            throw Exception("every tick fails");
+        });
+        failing->start(1);
+        auto *closing = new QTimer(this);
+        OnTimer(closing, [this] {
+            if (failures >= 20)
+                close();
+        });
+        closing->start(10);
     }
     int failures = 0;
 };

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,14 @@ Point Middle(const std::string &control)
 {
     const WindowDesign::Rect rect = WindowDesign::Game().Control(control);
     return {rect.CentreX(), rect.CentreY()};
+}
+
+std::vector<Point> Middles(const std::vector<std::string> &controls)
+{
+    std::vector<Point> middles;
+    for (const std::string &control : controls)
+        middles.push_back(Middle(control));
+    return middles;
 }
 
 // Time enough for a customer: one comes in about one second in five.
@@ -70,9 +79,10 @@ enum class Entry { Typed, Pasted };
 
 class BadInputTest : public GameOnXvfb {
 protected:
-    // The controls that the player uses, found where the design puts them.
-    const Point priceFields[4] = {Middle("Edit1"), Middle("Edit2"), Middle("Edit3"),
-                                  Middle("Edit4")};
+    // The controls that the player uses, found where the design puts them:
+    // the price fields are those of the price panel.
+    const std::vector<Point> priceFields =
+        Middles(WindowDesign::Game().TabOrderInside("GroupBox1"));
     const Point speechField = Middle("Edit5");
     const Point speakButton = Middle("Button1");
     const Point conversationLog = Middle("Memo1");
@@ -140,8 +150,9 @@ TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
     ASSERT_TRUE(window);
     Player player(Server(), *window);
 
-    // The same text in all four fields, so that every customer's quote
+    // The same text in every price field, so that every customer's quote
     // shows what became of it.
+    ASSERT_FALSE(priceFields.empty()) << "the design's price panel holds no field";
     for (const Point field : priceFields)
         Enter(player, field, price.text, price.entry);
     for (const Point field : priceFields)

@@ -58,6 +58,11 @@ protected:
 TEST_P(FractionalScaleTest, ClientAreaHoldsTheScaledDesignWithoutScrollBars)
 {
     const WindowDesign::Rect design = WindowDesign::Game().Window();
+    // Where the scaled design does not fit the screen, the window is shrunk
+    // to it: the test's screen was chosen to hold it at every scale tried.
+    ASSERT_TRUE(Scaled(design.width) <= Screen.width && Scaled(design.height) <= Screen.height)
+        << "the test's screen of " << Screen.width << "x" << Screen.height
+        << " is chosen for a design of " << design.width << "x" << design.height;
     const std::optional<X11Window> window = StartGame();
     ASSERT_TRUE(window);
 

@@ -74,6 +74,9 @@ TEST_F(HighDensityScreenTest, OpensAtTwiceItsDesignedPlaceAndSize)
     ASSERT_TRUE(window);
 
     const WindowDesign::Rect design = WindowDesign::Game().Window();
+    // As long as the designed window, twice its size, lies on the screen.
+    ASSERT_LE(Scale * (design.top + design.height), XvfbServer::LargeScreen.height)
+        << "the design no longer fits the test's screen at twice its size";
     EXPECT_EQ(window->Position(), std::make_pair(Scale * design.left, Scale * design.top));
     EXPECT_EQ(window->ClientSize(), std::make_pair(Scale * design.width, Scale * design.height));
 }

@@ -104,19 +104,25 @@ TEST_P(ScreenPlacementTest, OpensWhollyOnTheScreen)
     EXPECT_TRUE(OnTheScreen(outline)) << "the window spans " << outline << " on a screen of "
                                       << screen.screen.width << "x" << screen.screen.height;
 
+    // Each case's screen was chosen for the design's window, of the size
+    // that this says; a design of another size needs its cases chosen anew.
     const auto [width, height] = window->ClientSize();
+    const std::string chosenFor = "the case was chosen for a window of " +
+                                  std::to_string(design.width) + "x" +
+                                  std::to_string(design.height) + " at " +
+                                  std::to_string(design.left) + "," + std::to_string(design.top);
     if (screen.designFits) {
-        EXPECT_EQ(outline.left, Scaled(design.left));
-        EXPECT_EQ(outline.top, Scaled(design.top));
+        EXPECT_EQ(outline.left, Scaled(design.left)) << chosenFor;
+        EXPECT_EQ(outline.top, Scaled(design.top)) << chosenFor;
     }
     if (screen.fullWidth)
-        EXPECT_GE(width, Scaled(design.width));
+        EXPECT_GE(width, Scaled(design.width)) << chosenFor;
     else
-        EXPECT_LT(width, Scaled(design.width));
+        EXPECT_LT(width, Scaled(design.width)) << chosenFor;
     if (screen.fullHeight)
-        EXPECT_GE(height, Scaled(design.height));
+        EXPECT_GE(height, Scaled(design.height)) << chosenFor;
     else
-        EXPECT_LT(height, Scaled(design.height));
+        EXPECT_LT(height, Scaled(design.height)) << chosenFor;
 }
 
 // A laptop's screen, too short for the designed place: the controls of the

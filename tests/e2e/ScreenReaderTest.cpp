@@ -13,6 +13,8 @@
 #include "SpokenGame.h"
 #include "WindowDesign.h"
 
+#include "shop/Catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "AccessibleGame.h"
 #include "OrcaScreenReader.h"
 
+#include "shop/Catalogue.h"
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -70,8 +72,15 @@ inline bool IsSale(const std::string &words)
 struct ItemWords {
     std::string caption, name;
 };
-inline const std::vector<ItemWords> Items = {
-    {"책", "책"}, {"문구세트", "리락쿠마문구세트"}, {"USB지우개", "USB지우개"}, {"뽑기", "뽑기"}};
+inline const std::vector<ItemWords> Items = [] {
+    std::vector<ItemWords> items;
+    for (const CatalogueItem &item : Catalogue) {
+        const std::string_view caption = item.CaptionPrefix;
+        items.push_back(
+            {std::string(caption.substr(0, caption.rfind(':'))), std::string(item.Name)});
+    }
+    return items;
+}();
 
 // A visit in a few words, as the game announces it by default: the item as
 // its caption names it, the price quoted, the customer's answer and, after
@@ -157,7 +166,9 @@ inline bool IsStatus(const std::string &words)
     std::vector<std::string> said;
     for (std::string caption; captions >> caption;)
         said.push_back(caption);
-    const std::vector<std::string> prefixes = {"수입:", "책:", "문구세트:", "USB지우개:", "뽑기:"};
+    std::vector<std::string> prefixes = {"수입:"};
+    for (const CatalogueItem &item : Catalogue)
+        prefixes.emplace_back(item.CaptionPrefix);
     if (said.size() != prefixes.size())
         return false;
     for (std::size_t i = 0; i < prefixes.size(); ++i)

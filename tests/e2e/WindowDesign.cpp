@@ -34,10 +34,12 @@ public:
 
     // The top-level <widget>: the window itself, whose "position" is its
     // place on the screen and whose children lie in its client area.
-    void ReadForm(WindowDesign::Rect &window, std::map<std::string, WindowDesign::Rect> &controls)
+    void ReadForm(WindowDesign::Rect &window, std::map<std::string, WindowDesign::Rect> &controls,
+                  std::map<std::string, std::string> &parents)
     {
         controls_ = &controls;
-        window = ReadWidget({});
+        parents_ = &parents;
+        window = ReadWidget({}, {});
         window.left = position_.left;
         window.top = position_.top;
     }
@@ -45,7 +47,7 @@ public:
 private:
     // A control's geometry is relative to its parent's; its children come
     // after its own properties, so they find its place already read.
-    WindowDesign::Rect ReadWidget(WindowDesign::Rect parent)
+    WindowDesign::Rect ReadWidget(WindowDesign::Rect parent, const std::string &parentName)
     {
         const std::string name =
             xml_.attributes().value(QLatin1StringView("name")).toString().toStdString();
@@ -54,9 +56,10 @@ private:
             if (xml_.name() == u"property")
                 ReadProperty(parent, rect);
             else
-                ReadChildren(rect);
+                ReadChildren(rect, name);
         }
         (*controls_)[name] = rect;
+        (*parents_)[name] = parentName;
         return rect;
     }
 
@@ -77,10 +80,10 @@ private:
     }
 
     // Widgets inside the current element, also where layouts hold them.
-    void ReadChildren(WindowDesign::Rect parent)
+    void ReadChildren(WindowDesign::Rect parent, const std::string &parentName)
     {
         if (xml_.name() == u"widget") {
-            ReadWidget(parent);
+            ReadWidget(parent, parentName);
             return;
         }
         if (xml_.name() != u"layout" && xml_.name() != u"item") {
@@ -88,11 +91,12 @@ private:
             return;
         }
         while (xml_.readNextStartElement())
-            ReadChildren(parent);
+            ReadChildren(parent, parentName);
     }
 
     QXmlStreamReader &xml_;
     std::map<std::string, WindowDesign::Rect> *controls_ = nullptr;
+    std::map<std::string, std::string> *parents_ = nullptr;
     WindowDesign::Rect position_;
 };
 
@@ -115,7 +119,7 @@ WindowDesign::WindowDesign(const std::string &path)
     if (xml.readNextStartElement()) {
         while (xml.readNextStartElement()) {
             if (xml.name() == u"widget") {
-                reader.ReadForm(window_, controls_);
+                reader.ReadForm(window_, controls_, parents_);
             } else if (xml.name() == u"tabstops") {
                 while (xml.readNextStartElement())
                     tabOrder_.push_back(xml.readElementText().toStdString());
@@ -134,4 +138,15 @@ WindowDesign::Rect WindowDesign::Control(const std::string &name) const
     if (found == controls_.end())
         throw std::runtime_error("the design has no control " + name);
     return found->second;
+}
+
+std::vector<std::string> WindowDesign::TabOrderInside(const std::string &container) const
+{
+    std::vector<std::string> inside;
+    for (const std::string &name : tabOrder_) {
+        const auto parent = parents_.find(name);
+        if (parent != parents_.end() && parent->second == container)
+            inside.push_back(name);
+    }
+    return inside;
 }

@@ -44,8 +44,14 @@ public:
     // The names of the controls that Tab walks through, in its order.
     const std::vector<std::string> &TabOrder() const { return tabOrder_; }
 
+    // Those of them that the named control holds, in the same order: the
+    // price fields, in the price panel.
+    std::vector<std::string> TabOrderInside(const std::string &container) const;
+
 private:
     Rect window_;
     std::map<std::string, Rect> controls_;
+    // Each control's parent, by their names.
+    std::map<std::string, std::string> parents_;
     std::vector<std::string> tabOrder_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/Catalogue.h"
+
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
@@ -30,11 +32,17 @@ inline unsigned SeedWhere(const std::function<bool(const Draws &)> &wanted)
     throw std::runtime_error("no seed gives the wanted draws");
 }
 
+// The item that a customer who comes asks for, from the second draw.
+inline int ItemAsked(const Draws &draws)
+{
+    return draws.second % static_cast<int>(ItemCount);
+}
+
 // A seed with which a customer comes, asks for the item and buys or refuses.
 inline unsigned SeedForCustomer(int item, bool buys)
 {
     return SeedWhere([=](const Draws &d) {
-        return d.first % 5 == 1 && d.second % 4 == item && (d.third % 3 == 1) == buys;
+        return d.first % 5 == 1 && ItemAsked(d) == item && (d.third % 3 == 1) == buys;
     });
 }
 

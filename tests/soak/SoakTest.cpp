@@ -3,6 +3,7 @@
 
 #include "FormFixture.h"
 #include "HeapInUse.h"
+#include "PerItem.h"
 #include "Seeds.h"
 
 #include "toolkit/TApplication.h"
@@ -21,12 +22,12 @@ namespace {
 using namespace std::chrono_literals;
 using Event = ReportRecorder::Event;
 
-// A customer's chance every second for 24 hours, and the player's remarks
-// spread over the day.
-constexpr int Seconds = 86'400;
+// A customer's chance at every tick of the customers' timer for 24 hours,
+// and the player's remarks spread over the day.
+constexpr int Visits = std::chrono::hours(24) / TForm1::VisitInterval;
 constexpr int Presses = 10'000;
 // By then every font, glyph and cache that the day needs has been made.
-constexpr int WarmUpSeconds = 1'000;
+constexpr int WarmUpVisits = 1'000;
 // What the heap may differ by between two moments with the same contents:
 // the allocator's and Qt's own bookkeeping, far below what a leak of one
 // small object a second would leave after a day.
@@ -35,7 +36,7 @@ constexpr std::size_t HeapSlack = 256 * 1024;
 // allocator's.
 constexpr std::size_t TextSlack = 32;
 
-constexpr std::array<std::int32_t, ItemCount> DesignPrices = {10000, 7000, 5300, 1000};
+const std::array<std::int32_t, ItemCount> DesignPrices = InitialPrices();
 
 // What a kept text takes on the heap: its characters and their end, and
 // its place in a list, whose room may be twice what it holds; the headers of
@@ -45,19 +46,20 @@ std::size_t HeapOfKept(const QString &text)
     return static_cast<std::size_t>(text.capacity() + 1) * sizeof(QChar) + 2 * sizeof(QString);
 }
 
-// Item 1's price field goes round these, one a second: its price, the field
+// Item 1's price field goes round these, one a visit: its price, the field
 // emptied for retyping, letters. The price is the design's, so the prices
 // stay what they are all day.
-const QString PriceTexts[] = {QStringLiteral("7000"), QString(), QStringLiteral("칠천원")};
+const QString PriceTexts[] = {QString::number(Catalogue[1].InitialPrice), QString(),
+                              QStringLiteral("칠천원")};
 
 const QString Remarks[] = {QString(), QStringLiteral("어서 오세요"),
                            QStringLiteral("붙여 넣은\n두 줄"), QString(300, QChar(u'말'))};
 
-// The second in whose calendar time the refresh seeded rand(); each second
-// of the day gets a seed of its own.
-unsigned SeedOfSecond(int second)
+// The calendar second in which the refresh before a visit seeded rand();
+// each visit of the day comes in a second of its own.
+unsigned SeedOfVisit(int visit)
 {
-    return 1'700'000'000U + static_cast<unsigned>(second);
+    return 1'700'000'000U + static_cast<unsigned>(visit);
 }
 
 class SoakTest : public FormFixture {
@@ -65,8 +67,8 @@ protected:
     SoakTest()
     {
         // Every tick and click of the day comes from the test.
-        form->Timer1->SetEnabled(false);
-        form->Timer2->SetEnabled(false);
+        form->Timer1->stop();
+        form->Timer2->stop();
     }
 
     void Refresh()
@@ -116,87 +118,87 @@ TEST_F(SoakTest, ADayOfPlayKeepsEveryInvariant)
     std::size_t heapAfterWarmUp = 0;
     qsizetype exchangesAfterWarmUp = 0;
 
-    for (int second = 0; second < Seconds; ++second) {
-        const std::size_t phase = static_cast<std::size_t>(second) % std::size(PriceTexts);
+    for (int visit = 0; visit < Visits; ++visit) {
+        const std::size_t phase = static_cast<std::size_t>(visit) % std::size(PriceTexts);
         const QString &priceText = PriceTexts[phase];
         const bool priceValid = !priceText.isEmpty() && priceText.front().isDigit();
-        form->Edit2->setText(priceText);
-        reports.now = std::chrono::milliseconds(second) * 1000;
+        form->Items[1].PriceField->setText(priceText);
+        reports.now = TForm1::VisitInterval * visit;
         Refresh();
 
-        const unsigned seed = SeedOfSecond(second);
+        const unsigned seed = SeedOfVisit(visit);
         const Draws draws = DrawsAfter(seed);
         std::srand(seed);
         Visit();
         if (draws.first % 5 == 1) {
             ++customers;
-            const auto item = static_cast<std::size_t>(draws.second % 4);
+            const auto item = static_cast<std::size_t>(ItemAsked(draws));
             if (draws.third % 3 == 1) {
                 ++sold[item];
                 income += static_cast<std::uint32_t>(DesignPrices[item]);
             }
         }
 
-        const int pressesDue = static_cast<int>(std::int64_t{second + 1} * Presses / Seconds);
+        const int pressesDue = static_cast<int>(std::int64_t{visit + 1} * Presses / Visits);
         for (; presses < pressesDue; ++presses)
             Press(Remarks[static_cast<std::size_t>(presses) % std::size(Remarks)]);
 
-        ASSERT_GE(ShopState.CurrentItem, 0) << "second " << second;
-        ASSERT_LT(ShopState.CurrentItem, 4) << "second " << second;
-        ASSERT_EQ(ShopState.Sold, sold) << "second " << second;
-        ASSERT_EQ(ShopState.Price, DesignPrices) << "second " << second;
+        ASSERT_GE(ShopState.CurrentItem, 0) << "visit " << visit;
+        ASSERT_LT(ShopState.CurrentItem, static_cast<std::int32_t>(ItemCount)) << "visit " << visit;
+        ASSERT_EQ(ShopState.Sold, sold) << "visit " << visit;
+        ASSERT_EQ(ShopState.Price, DesignPrices) << "visit " << visit;
         std::uint32_t booked = 0;
         for (std::size_t item = 0; item < ItemCount; ++item)
             booked += static_cast<std::uint32_t>(ShopState.Price[item]) *
                       static_cast<std::uint32_t>(ShopState.Sold[item]);
-        ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), booked) << "second " << second;
-        ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), income) << "second " << second;
-        ASSERT_EQ(Lines(), 3 + 5 * customers + 2 * presses) << "second " << second;
-        ASSERT_EQ(form->Heard().Exchanges().size(), customers + presses) << "second " << second;
+        ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), booked) << "visit " << visit;
+        ASSERT_EQ(static_cast<std::uint32_t>(ShopState.Income), income) << "visit " << visit;
+        ASSERT_EQ(Lines(), 3 + 5 * customers + 2 * presses) << "visit " << visit;
+        ASSERT_EQ(form->Heard().Exchanges().size(), customers + presses) << "visit " << visit;
 
         // One report for each stretch of failing refreshes, shown once the
         // failure has lasted a second and closed by the next good one.
         for (const Event &event : reports.events) {
-            ASSERT_EQ(event.id, form->Timer1) << "second " << second;
+            ASSERT_EQ(event.id, form->Timer1) << "visit " << visit;
             switch (event.kind) {
             case Event::Open:
-                ASSERT_FALSE(reportOpen) << "second " << second;
-                ASSERT_EQ(reportsThisEpisode, 0) << "second " << second;
+                ASSERT_FALSE(reportOpen) << "visit " << visit;
+                ASSERT_EQ(reportsThisEpisode, 0) << "visit " << visit;
                 reportOpen = true;
                 ++reportsThisEpisode;
                 break;
             case Event::Update:
-                ASSERT_TRUE(reportOpen) << "second " << second;
+                ASSERT_TRUE(reportOpen) << "visit " << visit;
                 break;
             case Event::Close:
-                ASSERT_TRUE(reportOpen) << "second " << second;
+                ASSERT_TRUE(reportOpen) << "visit " << visit;
                 reportOpen = false;
                 break;
             case Event::Modal:
-                FAIL() << "a modal report at second " << second;
+                FAIL() << "a modal report at visit " << visit;
             }
         }
         // Looked at, the recorder's events go, or they would be a day's
         // growth of the heap that the game is not to blame for.
         reports.events.clear();
         if (priceValid) {
-            ASSERT_FALSE(reportOpen) << "second " << second;
+            ASSERT_FALSE(reportOpen) << "visit " << visit;
             reportsThisEpisode = 0;
             ASSERT_EQ(form->Label4->text(), QStringLiteral("수입:%1원").arg(ShopState.Income))
-                << "second " << second;
+                << "visit " << visit;
         } else if (phase == std::size(PriceTexts) - 1) {
-            ASSERT_TRUE(reportOpen) << "a failure lasting a second unreported at " << second;
+            ASSERT_TRUE(reportOpen) << "a failure lasting a second unreported at visit " << visit;
         }
 
-        if (second % 100 == 99)
+        if (visit % 100 == 99)
             Idle();
-        if (second == WarmUpSeconds) {
+        if (visit == WarmUpVisits) {
             heapAfterWarmUp = HeapInUse();
             exchangesAfterWarmUp = form->Heard().Exchanges().size();
         }
     }
     EXPECT_EQ(presses, Presses);
-    EXPECT_GT(customers, Seconds / 6) << "about one second in five brings a customer";
+    EXPECT_GT(customers, Visits / 6) << "about one visit in five brings a customer";
 
     // The log and the history of what was heard hold the whole day, as they
     // should; without the log, the heap holds what it held in the first

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         QFile file(GetParam().path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().path;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().path.toStdString();
         bytes = file.readAll();
         const auto parsed = ParseJpegSegments(bytes);
         ASSERT_TRUE(parsed.has_value()) << "the file's segments do not chain up";
@@ -64,8 +64,10 @@ TEST_P(ShippedFile, HoldsOneBaselineFrameOfThreeComponentsIn420)
     const QByteArray &frame = frames[0]->body;
     ASSERT_EQ(frame.size(), 6 + 3 * 3);
     EXPECT_EQ(Byte(frame, 0), 8) << "sample precision";
-    EXPECT_EQ(Byte(frame, 1) << 8 | Byte(frame, 2), GetParam().stored.height());
-    EXPECT_EQ(Byte(frame, 3) << 8 | Byte(frame, 4), GetParam().stored.width());
+    const QSize stored = StoredSize(GetParam());
+    ASSERT_FALSE(stored.isEmpty()) << "Qt's JPEG reader cannot read the file";
+    EXPECT_EQ(Byte(frame, 1) << 8 | Byte(frame, 2), stored.height());
+    EXPECT_EQ(Byte(frame, 3) << 8 | Byte(frame, 4), stored.width());
     ASSERT_EQ(Byte(frame, 5), 3) << "components";
     EXPECT_EQ(Byte(frame, 6 + 1), 0x22) << "Y sampled 2 x 2";
     EXPECT_EQ(Byte(frame, 9 + 1), 0x11) << "Cb sampled 1 x 1";
@@ -98,7 +100,7 @@ TEST_P(ShippedFile, IsStoredUncompressedSoItsBytesAreUsedInPlace)
     EXPECT_EQ(QResource(GetParam().path).compressionAlgorithm(), QResource::NoCompression);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ShippedFile, testing::ValuesIn(ShippedPictures),
+INSTANTIATE_TEST_SUITE_P(Pictures, ShippedFile, testing::ValuesIn(ShippedPictures()),
                          PictureTestName<testing::TestParamInfo<ShippedPicture>>);
 
 bool IsSignYellow(const QColor &colour)

@@ -5,11 +5,11 @@
 #include "toolkit/ReportNotice.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TImage.h"
-#include "toolkit/TTimer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,13 +71,12 @@ protected:
 TEST_F(WithoutApplicationObject, ATimerKeepsTickingThroughFailures)
 {
     int ticks = 0;
-    TTimer timer(
-        1,
-        [&] {
-            ++ticks;
-            throw Exception("nobody to tell");
-        },
-        nullptr);
+    QTimer timer;
+    OnTimer(&timer, [&] {
+        ++ticks;
+        throw Exception("nobody to tell");
+    });
+    timer.start(1);
     CaptureStderr();
     const bool ticked = WaitUntil([&] { return ticks >= 3; }, 30000);
     const std::string noted = GetCapturedStderr();

@@ -28,7 +28,9 @@ class TButtonTest : public testing::Test {
 protected:
     TButtonTest()
     {
+        // As the design makes it.
         button = new TButton(&window);
+        button->setAutoDefault(true);
         field = new QLineEdit(&window);
         field->move(0, 40);
         window.show();
@@ -70,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, false, 1},
                     KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, false, 1},
                     KeyCase{"HeldReturnPressesOnce", Qt::Key_Return, Qt::NoModifier, true, 1},
-                    KeyCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, false, 0},
-                    KeyCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, false, 0},
+                    KeyCase{"HeldKeypadEnterPressesOnce", Qt::Key_Enter, Qt::KeypadModifier, true,
+                            1},
+                    KeyCase{"HeldSpacePressesOnce", Qt::Key_Space, Qt::NoModifier, true, 1},
+                    KeyCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, false, 1},
+                    KeyCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, false, 1},
                     KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, false, 0}),
     [](const testing::TestParamInfo<KeyCase> &key) { return std::string(key.param.name); });
 
@@ -85,7 +90,6 @@ TEST_F(TButtonTest, ReturnElsewhereInTheWindowPressesNothing)
 
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_FALSE(button->isDefault());
-    EXPECT_FALSE(button->autoDefault());
 }
 
 } // namespace

@@ -56,20 +56,23 @@ protected:
 
 class ShippedSlot : public Slots, public testing::WithParamInterface<ShippedPicture> {};
 
+// A slot of the frame that the form gives an item's picture.
+const QRect ShippedFrame(10, 10, 105, 105);
+
 TEST_P(ShippedSlot, KnowsTheStoredSizeBeforeAnyPaint)
 {
-    TImage *image = Slot(QRect(QPoint(10, 10), GetParam().frame));
+    TImage *image = Slot(ShippedFrame);
     // As Qt Designer's property sheet sets it.
-    ASSERT_TRUE(image->setProperty("picture", QString(GetParam().path)));
+    ASSERT_TRUE(image->setProperty("picture", GetParam().path));
     EXPECT_EQ(image->picture(), GetParam().path);
     ASSERT_NE(image->JPEG(), nullptr);
-    EXPECT_EQ(QSize(image->JPEG()->Width(), image->JPEG()->Height()), GetParam().stored);
+    EXPECT_EQ(QSize(image->JPEG()->Width(), image->JPEG()->Height()), StoredSize(GetParam()));
     EXPECT_EQ(image->JPEG()->DecodeCount(), 0);
 }
 
 TEST_P(ShippedSlot, IsDecodedOnceThroughAnyNumberOfRepaints)
 {
-    TImage *image = Slot(QRect(QPoint(10, 10), GetParam().frame));
+    TImage *image = Slot(ShippedFrame);
     image->setPicture(GetParam().path);
     Show(image);
     const QImage first = image->grab().toImage();
@@ -94,7 +97,7 @@ TEST_P(ShippedSlot, IsDecodedOnceThroughAnyNumberOfRepaints)
     EXPECT_TRUE(reports.events.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ShippedSlot, testing::ValuesIn(ShippedPictures),
+INSTANTIATE_TEST_SUITE_P(Pictures, ShippedSlot, testing::ValuesIn(ShippedPictures()),
                          PictureTestName<testing::TestParamInfo<ShippedPicture>>);
 
 int Distance(const QColor &one, const QColor &other)

@@ -141,6 +141,37 @@ INSTANTIATE_TEST_SUITE_P(QLabelSetters, TLabelBypassed,
                                     std::get<1>(test.param).name;
                          });
 
+class TLabelSetAsAQLabel : public TLabelTest, public testing::WithParamInterface<Bypass> {};
+
+// QLabel's setters are not virtual, so through a QLabel * they pass the
+// label's own by; it takes the size of their text all the same, keeping its
+// left edge.
+TEST_P(TLabelSetAsAQLabel, TakesTheSizeOfTheNewText)
+{
+    label->setCaption(QStringLiteral("수입:1234567890원"));
+    const QSize before = label->size();
+    GetParam().change(*label);
+    ASSERT_TRUE(WaitUntil([&] { return label->size() != before; }))
+        << "the label kept the size of its old text";
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_EQ(label->pos(), QPoint(248, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(QLabelSetters, TLabelSetAsAQLabel, testing::ValuesIn(Bypasses),
+                         [](const testing::TestParamInfo<Bypass> &test) {
+                             return std::string(test.param.name);
+                         });
+
+TEST_F(TLabelTest, AHiddenLabelTakesTheSizeOfItsTextWhenShown)
+{
+    label->hide();
+    QLabel &asQLabel = *label;
+    asQLabel.setText(QStringLiteral("수입:1234567890원"));
+    label->show();
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
 const QColor SkyBlue(166, 202, 240);
 const QColor Yellow(255, 255, 0);
 const QColor Navy(0, 0, 128);

@@ -1,55 +1,37 @@
+// A timer's ticks as the game's handlers get them: through the application
+// object's dispatch, which reports what fails in them with the timer as the
+// source, and merged while the thread is busy.
+
 #include "ReportRecorder.h"
 #include "WaitUntil.h"
 
 #include "runtime/Exception.h"
-#include "toolkit/TTimer.h"
+#include "toolkit/TApplication.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
 using Event = ReportRecorder::Event;
 
-struct Interval {
-    int designed;
-    int delivered;
-};
-
-void PrintTo(const Interval &interval, std::ostream *out)
-{
-    *out << interval.designed << " ms";
-}
-
-class TTimerResolution : public testing::TestWithParam<Interval> {};
-
-TEST_P(TTimerResolution, ShortIntervalsAreDeliveredEvery10Ms)
-{
-    const auto nothing = [] {};
-    TTimer timer(GetParam().designed, nothing, nullptr);
-    EXPECT_EQ(timer.Interval(), GetParam().designed);
-    EXPECT_EQ(timer.DeliveredInterval(), GetParam().delivered);
-    EXPECT_TRUE(timer.Enabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Intervals, TTimerResolution,
-                         testing::Values(Interval{1, 10}, Interval{9, 10}, Interval{10, 10},
-                                         Interval{1000, 1000}),
-                         [](const testing::TestParamInfo<Interval> &test) {
-                             return "Every" + std::to_string(test.param.designed) + "Ms";
-                         });
-
 TEST(TTimer, FailingHandlerKeepsTickingAndIsReportedOnceItPersists)
 {
     ReportRecorder &recorder = RecordReports();
     int ticks = 0;
-    TTimer timer(
-        1,
-        [&] {
-            ++ticks;
-            throw Exception("'' is not a price");
-        },
-        nullptr);
+    QTimer timer;
+    OnTimer(&timer, [&] {
+        ++ticks;
+        throw Exception("'' is not a price");
+    });
+    timer.start(1ms);
 
     ASSERT_TRUE(WaitUntil([&] { return ticks >= 2; }));
     EXPECT_TRUE(recorder.events.empty());
@@ -60,42 +42,60 @@ TEST(TTimer, FailingHandlerKeepsTickingAndIsReportedOnceItPersists)
     EXPECT_EQ(recorder.events, (std::vector<Event>{{Event::Open, &timer, "'' is not a price"}}));
 }
 
-TEST(TTimer, DisabledTimerDoesNotTick)
+// Each timer is the source of its own report: the one whose handler
+// succeeds again closes its report, and the other's stays.
+TEST(TTimer, ASuccessfulTickClosesTheReportOfItsOwnTimerAlone)
 {
+    ReportRecorder &recorder = RecordReports();
+    bool refusing = true;
     int ticks = 0;
-    const auto tick = [&] { ++ticks; };
-    TTimer timer(1, tick, nullptr);
-    timer.SetEnabled(false);
-    EXPECT_FALSE(WaitUntil([&] { return ticks > 0; }, 100));
+    QTimer refresh;
+    QTimer visit;
+    OnTimer(&refresh, [&] {
+        ++ticks;
+        if (refusing)
+            throw Exception("'' is not a price");
+    });
+    OnTimer(&visit, [] { throw Exception("the log is full"); });
+    refresh.start(1ms);
+    visit.start(1ms);
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 2; }));
+
+    recorder.now = 1000ms;
+    ASSERT_TRUE(WaitUntil([&] { return recorder.events.size() >= 2; }));
+    refusing = false;
+    ASSERT_TRUE(WaitUntil([&] { return recorder.events.size() >= 3; }));
+    visit.stop();
+    ASSERT_EQ(recorder.events.size(), 3U);
+    // The two opened in either order.
+    const auto opened = [&](const Event &open) {
+        return std::find(recorder.events.begin(), recorder.events.end() - 1, open) !=
+               recorder.events.end() - 1;
+    };
+    EXPECT_TRUE(opened({Event::Open, &refresh, "'' is not a price"}));
+    EXPECT_TRUE(opened({Event::Open, &visit, "the log is full"}));
+    EXPECT_EQ(recorder.events.back(), (Event{Event::Close, &refresh, QString()}));
 }
 
-TEST(TTimer, SingleShotTicksOnceEachTimeItIsEnabled)
+// The ticks that fell due while a handler held the thread come as one, and
+// the next a whole interval later, not one after another to catch up.
+TEST(TTimer, TicksThatFallDueWhileTheThreadIsBusyComeAsOne)
 {
-    int ticks = 0;
-    int ticksOfTheWitness = 0;
-    const auto countTick = [&] { ++ticks; };
-    TTimer once(1, countTick, nullptr, TTimer::Repeat::Once);
-    // A timer of the same interval, which ticks on as the first would have.
-    const auto countTickOfTheWitness = [&] { ++ticksOfTheWitness; };
-    TTimer witness(1, countTickOfTheWitness, nullptr);
+    constexpr auto interval = 20ms;
+    std::vector<std::chrono::steady_clock::time_point> ticks;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    OnTimer(&timer, [&] {
+        ticks.push_back(std::chrono::steady_clock::now());
+        if (ticks.size() == 1)
+            std::this_thread::sleep_for(10 * interval);
+    });
+    timer.start(interval);
 
-    ASSERT_TRUE(WaitUntil([&] { return ticksOfTheWitness >= 5; }));
-    EXPECT_EQ(ticks, 1);
-    EXPECT_FALSE(once.Enabled());
-
-    once.SetEnabled(true);
-    const int witnessed = ticksOfTheWitness;
-    ASSERT_TRUE(WaitUntil([&] { return ticksOfTheWitness >= witnessed + 5; }));
-    EXPECT_EQ(ticks, 2);
-}
-
-TEST(TTimer, IsKnownToQtAsATimerOfItsOwnClass)
-{
-    QObject owner;
-    const auto nothing = [] {};
-    const auto *timer = new TTimer(10, nothing, &owner);
-    EXPECT_STREQ(timer->metaObject()->className(), "TTimer");
-    EXPECT_TRUE(owner.findChild<QObject *>()->inherits("TTimer"));
+    ASSERT_TRUE(WaitUntil([&] { return ticks.size() >= 3; }));
+    EXPECT_GE(ticks[1] - ticks[0], 10 * interval);
+    EXPECT_GE(ticks[2] - ticks[1], interval / 2)
+        << "the ticks missed while the thread was busy were delivered one after another";
 }
 
 } // namespace

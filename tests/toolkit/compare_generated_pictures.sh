@@ -16,4 +16,13 @@ for file in $written; do
     fi
 done
 [ -n "$written" ] || { echo "picturegen wrote nothing"; status=1; }
+# And every committed picture is one that it draws.
+committed=$(cd "$root" && find ./ui/pictures ./packaging/icons -type f | sort)
+for file in $committed; do
+    if [ ! -f "$output/$file" ]; then
+        echo "${file#./} is committed, but picturegen does not draw it; add its drawing to" \
+            "tools/picturegen"
+        status=1
+    fi
+done
 exit $status

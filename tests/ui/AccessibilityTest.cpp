@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -16,25 +17,49 @@ QString Said(QObject *control, QAccessible::Text part)
     return accessible == nullptr ? QString() : accessible->text(part);
 }
 
+// The item's word, as its units-sold caption begins: "문구세트" for the
+// stationery set.
+QString Word(std::size_t item)
+{
+    return QString::fromUtf8(Catalogue[item].CaptionPrefix).chopped(1);
+}
+
 TEST_F(AccessibilityTest, ScreenReaderHearsWhatEachFieldIs)
 {
     struct Heard {
         QObject *control;
         QString name;
     };
-    for (const Heard &heard : {Heard{form->Memo1, QStringLiteral("대화창")},
-                               Heard{form->Edit1, QStringLiteral("책 가격")},
-                               Heard{form->Edit2, QStringLiteral("문구세트 가격")},
-                               Heard{form->Edit3, QStringLiteral("USB지우개 가격")},
-                               Heard{form->Edit4, QStringLiteral("뽑기 가격")},
-                               Heard{form->Edit5, QStringLiteral("할 말")},
-                               Heard{form->Button1, QStringLiteral("말하기")},
-                               Heard{form->Memo2, QStringLiteral("사진출처")},
-                               Heard{form->GroupBox1, QStringLiteral("가격표")},
-                               Heard{form->Image2, QStringLiteral("책 그림")}})
+    for (const Heard &heard :
+         {Heard{form->Memo1, QStringLiteral("대화창")}, Heard{form->Edit5, QStringLiteral("할 말")},
+          Heard{form->Button1, QStringLiteral("말하기")},
+          Heard{form->Memo2, QStringLiteral("사진출처")},
+          Heard{form->GroupBox1, QStringLiteral("가격표")},
+          Heard{form->Image2, QStringLiteral("책 그림")}})
         EXPECT_EQ(Said(heard.control, QAccessible::Name), heard.name)
             << heard.control->objectName().toStdString();
+    // Each price field by its item's word: "책 가격".
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        EXPECT_EQ(Said(form->Items[item].PriceField, QAccessible::Name),
+                  Word(item) + QStringLiteral(" 가격"))
+            << "item " << item;
     EXPECT_EQ(Said(form->Edit1, QAccessible::Value), QStringLiteral("10000"));
+}
+
+// The price panel is a group around each item's picture and field, which
+// a screen reader names as the focus enters one of them.
+TEST_F(AccessibilityTest, ThePricePanelGroupsEachItemsPictureAndField)
+{
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form->GroupBox1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->role(), QAccessible::Grouping);
+    for (const ItemControls &item : form->Items)
+        for (QWidget *control : std::initializer_list<QWidget *>{item.PriceField, item.Picture}) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+            EXPECT_EQ(accessible->parent()->object(), form->GroupBox1)
+                << control->objectName().toStdString();
+        }
 }
 
 TEST_F(AccessibilityTest, CaptionsAreReadWithTheirNumbersAndDescribed)
@@ -42,15 +67,25 @@ TEST_F(AccessibilityTest, CaptionsAreReadWithTheirNumbersAndDescribed)
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
     EXPECT_EQ(Said(form->Label4, QAccessible::Name), QStringLiteral("수입:0원"));
     EXPECT_EQ(Said(form->Label4, QAccessible::Description), QStringLiteral("수입"));
-    EXPECT_EQ(Said(form->Label9, QAccessible::Description), QStringLiteral("문구세트 판매 수"));
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        EXPECT_EQ(Said(form->Items[item].SoldCaption, QAccessible::Description),
+                  Word(item) + QStringLiteral(" 판매 수"))
+            << "item " << item;
 }
 
-// The pictures say in words what a sighted player sees in them.
+// The pictures say in words what a sighted player sees in them, an item's
+// picture beginning with the item's word: "뽑기 기계 그림".
 TEST_F(AccessibilityTest, EachPictureIsDescribed)
 {
-    for (QWidget *picture :
-         std::initializer_list<QWidget *>{form->Shape1, form->Shape2, form->Image1, form->Image2,
-                                          form->Image3, form->Image4, form->Image5}) {
+    std::vector<QWidget *> pictures = {form->Shape1, form->Shape2, form->Image1};
+    for (std::size_t item = 0; item < ItemCount; ++item) {
+        pictures.push_back(form->Items[item].Picture);
+        const QString name = Said(form->Items[item].Picture, QAccessible::Name);
+        EXPECT_TRUE(name.startsWith(Word(item) + QLatin1Char(' ')) &&
+                    name.endsWith(QStringLiteral(" 그림")))
+            << "item " << item << ": " << name.toStdString();
+    }
+    for (QWidget *picture : pictures) {
         const QString description = Said(picture, QAccessible::Description);
         EXPECT_FALSE(description.isEmpty()) << picture->objectName().toStdString();
         EXPECT_NE(description, Said(picture, QAccessible::Name))

@@ -41,7 +41,10 @@ QColor LogGround(TForm1 &form)
 TEST_F(ColourSchemeTest, EveryCaptionReadsOnItsGroundInTheDefaultAndAWhiteOnBlackScheme)
 {
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
-    ASSERT_EQ(form->findChildren<TLabel *>().size(), 11u) << "the captions that the test reads";
+    // The sign's, the income's and the note's, and each item's unit and
+    // units sold.
+    ASSERT_EQ(form->findChildren<TLabel *>().size(), 3 + 2 * ItemCount)
+        << "the captions that the test reads";
     const QImage designed = form->grab().toImage();
     EXPECT_EQ(UnreadableCaptions(*form), std::vector<std::string>{}) << "in the default scheme";
     {

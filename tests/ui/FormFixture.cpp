@@ -17,7 +17,7 @@ FormFixture::FormFixture() : reports(RecordReports())
     ShopState = LoadedShop;
     Unit1Initialization();
     form = std::make_unique<TForm1>();
-    form->Timer2->SetEnabled(false);
+    form->Timer2->stop();
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }

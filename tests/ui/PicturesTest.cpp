@@ -1,22 +1,23 @@
 #include "FormFixture.h"
 #include "WaitUntil.h"
 
+#include <QImageReader>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
 using PicturesTest = FormFixture;
 
-struct Slot {
-    TImage *TForm1::*image;
-    QSize stored;
-};
-
-const Slot Slots[] = {{&TForm1::Image1, {185, 164}},
-                      {&TForm1::Image2, {346, 200}},
-                      {&TForm1::Image3, {200, 200}},
-                      {&TForm1::Image4, {334, 200}},
-                      {&TForm1::Image5, {200, 200}}};
+// The character's picture, then each item's.
+std::vector<TImage *> Slots(const TForm1 &form)
+{
+    std::vector<TImage *> pictureSlots = {form.Image1};
+    for (const ItemControls &item : form.Items)
+        pictureSlots.push_back(item.Picture);
+    return pictureSlots;
+}
 
 TEST_F(PicturesTest, EachPictureIsDecodedOnceThroughAnyNumberOfRepaints)
 {
@@ -27,11 +28,13 @@ TEST_F(PicturesTest, EachPictureIsDecodedOnceThroughAnyNumberOfRepaints)
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
-    for (const Slot &slot : Slots) {
-        const TJPEGImage *picture = (form.get()->*slot.image)->JPEG();
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(QSize(picture->Width(), picture->Height()), slot.stored);
-        EXPECT_EQ(picture->DecodeCount(), 1);
+    for (const TImage *slot : Slots(*form)) {
+        const TJPEGImage *picture = slot->JPEG();
+        ASSERT_NE(picture, nullptr) << slot->objectName().toStdString();
+        EXPECT_EQ(QSize(picture->Width(), picture->Height()),
+                  QImageReader(slot->picture(), "jpeg").size())
+            << slot->objectName().toStdString();
+        EXPECT_EQ(picture->DecodeCount(), 1) << slot->objectName().toStdString();
     }
     EXPECT_TRUE(reports.events.empty());
 }
@@ -40,8 +43,8 @@ TEST_F(PicturesTest, PlayingChangesNeitherThePicturesNorTheCredits)
 {
     const QString credits = form->Memo2->toPlainText();
     std::vector<QImage> shown;
-    for (const Slot &slot : Slots)
-        shown.push_back((form.get()->*slot.image)->grab().toImage());
+    for (TImage *slot : Slots(*form))
+        shown.push_back(slot->grab().toImage());
 
     SendCustomer(1, true);
     SendCustomer(2, false);
@@ -54,8 +57,10 @@ TEST_F(PicturesTest, PlayingChangesNeitherThePicturesNorTheCredits)
         << "the remark never reached the log";
 
     EXPECT_EQ(form->Memo2->toPlainText(), credits);
-    for (std::size_t i = 0; i < std::size(Slots); ++i)
-        EXPECT_EQ((form.get()->*Slots[i].image)->grab().toImage(), shown[i]) << "slot " << i + 1;
+    const std::vector<TImage *> pictureSlots = Slots(*form);
+    for (std::size_t i = 0; i < pictureSlots.size(); ++i)
+        EXPECT_EQ(pictureSlots[i]->grab().toImage(), shown[i])
+            << pictureSlots[i]->objectName().toStdString();
 }
 
 // Down the price panel, each item's picture stands over its price field,
@@ -78,7 +83,9 @@ TEST_F(PicturesTest, CreditsHoldThirteenLinesInTheirOrder)
 {
     QStringList lines = form->Memo2->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.takeLast(), QString()) << "the last line ends with a line break";
-    ASSERT_EQ(lines.size(), 13);
+    ASSERT_EQ(lines.size(), 13) << "the design's credits (Memo2 of ui/Unit1.ui) name the "
+                                   "character and each item's picture: a picture added to the "
+                                   "form adds its credit, and this test its lines";
     EXPECT_EQ(lines[0], QStringLiteral("사진출처"));
     EXPECT_EQ(lines[1], QString());
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("USB지우개:")));

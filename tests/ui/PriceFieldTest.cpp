@@ -1,5 +1,9 @@
 #include "FormFixture.h"
+#include "PerItem.h"
 #include "WaitUntil.h"
+
+#include "runtime/BoundForStrToInt.h"
+#include "ui/StatusRefresh.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,6 +11,7 @@
 
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -81,7 +86,10 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
     EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:17000원"));
     EXPECT_EQ(form->Label8->text(), QStringLiteral("책:1번"));
     EXPECT_EQ(form->Label9->text(), QStringLiteral("문구세트:1번"));
-    EXPECT_EQ(ShopState.Price, (std::array<std::int32_t, 4>{retyped.toInt(), 800, 5300, 1000}));
+    std::array<std::int32_t, ItemCount> prices = InitialPrices();
+    prices[0] = retyped.toInt();
+    prices[1] = 800;
+    EXPECT_EQ(ShopState.Price, prices);
     EXPECT_EQ(reports.events, expected);
 }
 
@@ -181,5 +189,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LongPriceCase> &price) {
         return std::string(price.param.name);
     });
+
+// The refresh bounds the field's own text, before converting it, exactly as
+// BoundForStrToInt bounds the whole text in UTF-8: texts of the characters
+// StrToInt tells apart, pairs of UTF-16 units and unpaired ones among them,
+// around the lengths where the bound cuts.
+TEST(BoundPriceText, IsTheBoundOfTheWholeText)
+{
+    const QString pieces[] = {
+        QStringLiteral("0"),          QStringLiteral("0"),    QStringLiteral("1"),
+        QStringLiteral("-"),          QStringLiteral("x"),    QStringLiteral("가"),
+        QStringLiteral("\U0001F4B0"), QString(QChar(0xD83D)), QString(QChar(0xDCB0))};
+    std::mt19937 random(20270101);
+    for (int trial = 0; trial < 5000; ++trial) {
+        QString text = random() % 2 == 0 ? QStringLiteral("+") : QString();
+        text += QString(static_cast<qsizetype>(random() % 3 == 0 ? random() % 60 : 0), u'0');
+        const std::size_t length = random() % 60;
+        for (std::size_t i = 0; i < length; ++i)
+            text += pieces[random() % std::size(pieces)];
+        const QByteArray whole = text.toUtf8();
+        ASSERT_EQ(BoundPriceText(text),
+                  BoundForStrToInt({whole.constData(), static_cast<std::size_t>(whole.size())}))
+            << "for '" << whole.toStdString() << "'";
+    }
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,33 +130,34 @@ INSTANTIATE_TEST_SUITE_P(Paths, TextChangePath, testing::ValuesIn(TextChanges),
 
 TEST_F(FormFixture, EachPriceFieldReachesItsItemsPrice)
 {
-    const std::array<QLineEdit *, ItemCount> fields = {form->Edit1, form->Edit2, form->Edit3,
-                                                       form->Edit4};
     for (std::size_t item = 0; item < ItemCount; ++item) {
-        fields[item]->setText(QString::number(100 + item));
-        EXPECT_EQ(ShopState.Price[item], static_cast<std::int32_t>(100 + item)) << item;
+        form->Items[item].PriceField->setText(QString::number(100 + item));
+        EXPECT_EQ(ShopState.Price[item], static_cast<std::int32_t>(100 + item)) << "item " << item;
     }
 }
 
 // Sales long after the captions were first written, in an order in which
-// the captions before the item's own are unchanged: each shows at once.
+// the captions before the item's own are unchanged (the last item first,
+// up to the first, then each end again): each shows at once.
 TEST_F(FormFixture, ASaleOfEachItemShowsItsCountAndTheIncomeAtOnce)
 {
     ASSERT_TRUE(WaitUntil([&] { return form->Label4->text() == QStringLiteral("수입:0원"); }));
-    const std::array<TLabel *, ItemCount> counts = {form->Label8, form->Label9, form->Label10,
-                                                    form->Label11};
-    const std::array<QString, ItemCount> names = {
-        QStringLiteral("책:%1번"), QStringLiteral("문구세트:%1번"),
-        QStringLiteral("USB지우개:%1번"), QStringLiteral("뽑기:%1번")};
+    std::vector<std::size_t> sales;
+    for (std::size_t item = ItemCount; item-- > 0;)
+        sales.push_back(item);
+    sales.push_back(ItemCount - 1);
+    sales.push_back(0);
     std::array<int, ItemCount> sold{};
     int income = 0;
-    for (const int item : {3, 2, 1, 0, 3, 0}) {
-        SendCustomer(item, true);
-        ++sold[static_cast<std::size_t>(item)];
-        income += ShopState.Price[static_cast<std::size_t>(item)];
+    for (const std::size_t item : sales) {
+        SendCustomer(static_cast<int>(item), true);
+        ++sold[item];
+        income += ShopState.Price[item];
         EXPECT_EQ(form->Label4->text(), QStringLiteral("수입:%1원").arg(income)) << item;
         for (std::size_t shown = 0; shown < ItemCount; ++shown)
-            EXPECT_EQ(counts[shown]->text(), names[shown].arg(sold[shown]))
+            EXPECT_EQ(form->Items[shown].SoldCaption->text(),
+                      QString::fromUtf8(Catalogue[shown].CaptionPrefix) +
+                          QStringLiteral("%1번").arg(sold[shown]))
                 << "after a sale of item " << item;
     }
 }
@@ -202,7 +204,7 @@ TEST_F(FormFixture, TwoVisitsInOneSecondDrawTheSameNumbers)
     }
     ASSERT_EQ(added.size(), 10) << added.join(u'|').toStdString();
     EXPECT_EQ(added.mid(0, 5), added.mid(5, 5));
-    const auto item = static_cast<std::size_t>(draws.second % 4);
+    const auto item = static_cast<std::size_t>(ItemAsked(draws));
     std::array<std::int32_t, ItemCount> expected = soldBefore;
     if (draws.third % 3 == 1)
         expected[item] += 2;

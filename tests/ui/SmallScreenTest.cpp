@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "WaitUntil.h"
+#include "WindowDesign.h"
 
 #include "toolkit/ReportWindows.h"
 
@@ -75,6 +76,12 @@ protected:
 
 TEST_F(SmallScreenTest, TabBringsEachControlWholeIntoViewWithTheLabelBesideIt)
 {
+    std::vector<std::string> stops;
+    for (const Stop &stop : TabStops)
+        stops.push_back(stop.control);
+    ASSERT_EQ(stops, WindowDesign::Game().TabOrder())
+        << "TabStops follows the design's tab order: a control added to it is added here, with "
+           "the label beside it";
     form->Button1->setFocus();
     for (const Stop &stop : TabStops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -118,13 +119,51 @@ TEST_F(SpeakTest, PastedLinesStayOneRemark)
                                                      QStringLiteral(" ")}));
 }
 
-TEST_F(SpeakTest, SpaceOnTheFocusedButtonSpeaks)
+// A key that presses the focused button, and how many times it repeats its
+// press while it is held down.
+struct ButtonKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int repeats;
+};
+
+void PrintTo(const ButtonKey &key, std::ostream *out)
+{
+    *out << key.name;
+}
+
+class KeyOnTheFocusedButton : public FormFixture, public testing::WithParamInterface<ButtonKey> {
+protected:
+    void Send(QEvent::Type type, bool autoRepeat)
+    {
+        QKeyEvent event(type, GetParam().key, GetParam().modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(form->Button1, &event);
+    }
+};
+
+// A key held down on the button speaks the remark once: the repeats of its
+// press do not speak the emptied field again and again.
+TEST_P(KeyOnTheFocusedButton, SpeaksTheRemarkOnce)
 {
     TypeOver(form->Edit5, QStringLiteral("키보드로"));
     form->Button1->setFocus();
-    QTest::keyClick(form->Button1, Qt::Key_Space);
+    Send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < GetParam().repeats; ++repeat)
+        Send(QEvent::KeyPress, true);
+    Send(QEvent::KeyRelease, false);
     EXPECT_EQ(LogLines().mid(3), (QStringList{QStringLiteral("나:키보드로"), QStringLiteral(" ")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyOnTheFocusedButton,
+    testing::Values(ButtonKey{"Space", Qt::Key_Space, Qt::NoModifier, 0},
+                    ButtonKey{"Return", Qt::Key_Return, Qt::NoModifier, 0},
+                    ButtonKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 0},
+                    ButtonKey{"HeldSpace", Qt::Key_Space, Qt::NoModifier, 20},
+                    ButtonKey{"HeldReturn", Qt::Key_Return, Qt::NoModifier, 20},
+                    ButtonKey{"HeldKeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 20}),
+    [](const testing::TestParamInfo<ButtonKey> &key) { return std::string(key.param.name); });
 
 // A screen reader, a switch or a voice control presses the button through
 // its accessible action, and the focus stays in the field, where the input
@@ -158,7 +197,6 @@ TEST_F(SpeakTest, EnterInTheSpeechFieldSpeaksNothing)
     EXPECT_EQ(LogLines(), StartingLog);
     EXPECT_EQ(form->Edit5->text(), QStringLiteral("아직"));
     EXPECT_FALSE(form->Button1->isDefault());
-    EXPECT_FALSE(form->Button1->autoDefault());
 }
 
 TEST_F(SpeakTest, PlayersUnfinishedLineStaysAndTheRemarkStartsBelowIt)

@@ -96,10 +96,13 @@ TEST_F(SpokenConversationTest, APlayersRemarkIsSpokenInEitherWording)
     }
 }
 
+// The income's caption, then each item's units sold.
 QStringList Captions(const TForm1 &form)
 {
-    return {form.Label4->text(), form.Label8->text(), form.Label9->text(), form.Label10->text(),
-            form.Label11->text()};
+    QStringList captions = {form.Label4->text()};
+    for (const ItemControls &item : form.Items)
+        captions.append(item.SoldCaption->text());
+    return captions;
 }
 
 // The status key, in whichever control has the focus, speaks the whole
@@ -110,7 +113,11 @@ TEST_F(SpokenConversationTest, TheStatusAndTheLastExchangeAreSpokenOnDemand)
 {
     SendCustomer(1, true);
     Announced();
-    const QString status = QStringLiteral("수입:7000원 책:0번 문구세트:1번 USB지우개:0번 뽑기:0번");
+    // In the captions' words: "수입:7000원 책:0번 문구세트:1번 USB지우개:0번 뽑기:0번".
+    QString status = QStringLiteral("수입:7000원");
+    for (std::size_t item = 0; item < ItemCount; ++item)
+        status += QLatin1Char(' ') + QString::fromUtf8(Catalogue[item].CaptionPrefix) +
+                  QStringLiteral("%1번").arg(item == 1 ? 1 : 0);
     ASSERT_TRUE(WaitUntil([&] { return Captions(*form).join(QLatin1Char(' ')) == status; }))
         << "the captions never showed the sale";
     for (QWidget *control :

@@ -39,7 +39,6 @@ TEST_F(Unit1Test, StartsAsDesigned)
             << "item " << item;
     EXPECT_EQ(form->Edit5->text(), QString());
     EXPECT_EQ(LogLines(), StartingLog);
-    EXPECT_EQ(form->GroupBox1->title(), QString());
     EXPECT_EQ(form->Memo2->toPlainText().count(QLatin1Char('\n')), 13);
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
 }
@@ -119,7 +118,7 @@ TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
     TForm1 fresh;
     EXPECT_EQ(fresh.Label4->text(), QStringLiteral("수입 0원"));
     EXPECT_EQ(fresh.Label9->text(), QStringLiteral("문구세트 0번"));
-    fresh.Timer2->SetEnabled(false);
+    fresh.Timer2->stop();
     fresh.show();
 
     ASSERT_TRUE(WaitUntil([&] { return fresh.Label4->text() == QStringLiteral("수입:0원"); }));
@@ -129,7 +128,7 @@ TEST_F(Unit1Test, FirstRefreshReplacesTheDesignCaptions)
     EXPECT_EQ(fresh.Label11->text(), QStringLiteral("뽑기:0번"));
     // That was the first timer's only tick: until something changes, nothing
     // wakes the game but the customers' timer.
-    EXPECT_FALSE(fresh.Timer1->Enabled());
+    EXPECT_FALSE(fresh.Timer1->isActive());
 }
 
 // Counts the ticks that reach a timer, and when each came.
@@ -155,13 +154,13 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     fresh.show();
 
     ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
-    // The n-th tick falls due n seconds after the timer was armed. A loaded
-    // machine may bring it late, and then the next one sooner after it, but
-    // never before its time; Qt's coarse timers may come up to 5 % early,
-    // and Qt keeps their due time in whole milliseconds, the fraction
-    // dropped. Each tick falls due an interval after the last one's due
-    // time as Qt moved it, so the early milliseconds add up.
-    constexpr auto earliestInterval = std::chrono::milliseconds(950 - 1);
+    // The n-th tick falls due n intervals after the timer was armed. A
+    // loaded machine may bring it late, and then the next one sooner after
+    // it, but never before its time; Qt's coarse timers may come up to 5 %
+    // early, and Qt keeps their due time in whole milliseconds, the fraction
+    // dropped. Each tick falls due an interval after the last one's due time
+    // as Qt moved it, so the early milliseconds add up.
+    const auto earliestInterval = TForm1::VisitInterval * 95 / 100 - std::chrono::milliseconds(1);
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
         EXPECT_GE(visits.ticks[tick] - armed, earliestInterval * (tick + 1)) << "tick " << tick + 1;
 }
