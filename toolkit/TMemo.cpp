@@ -3,6 +3,7 @@
 #include "runtime/LineBreaks.h"
 #include "toolkit/InsertionRoom.h"
 
+#include <QMimeData>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -117,6 +118,12 @@ bool TMemo::event(QEvent *event)
 bool TMemo::viewportEvent(QEvent *event)
 {
     return RefusedForWantOfRoom(*event, KeptLength()) || QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (source != nullptr && !source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 // What stays of the text when an insertion replaces the selection.

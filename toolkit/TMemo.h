@@ -24,6 +24,10 @@ protected:
     // and drops to its viewport.
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    // Qt 6.4 takes the first of the data's formats without looking whether
+    // there is one, and a paste from a clipboard that nobody owns (or whose
+    // owner offers nothing) crashed: such a paste adds nothing.
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     qsizetype KeptLength() const;
