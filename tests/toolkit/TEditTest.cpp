@@ -1,5 +1,6 @@
 #include "toolkit/TEdit.h"
 
+#include "ReportRecorder.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <limits>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -377,6 +379,46 @@ private:
     QLineEdit &field_;
     int count_ = 0;
 };
+
+// Where the caret stands when an edit fails, and the text once the next key
+// has come.
+struct FailedEdit {
+    const char *name;
+    int caret;
+    QString afterTheNextKey;
+};
+
+void PrintTo(const FailedEdit &edit, std::ostream *out)
+{
+    *out << edit.name;
+}
+
+class TEditAfterAFailedEdit : public TEditTest, public testing::WithParamInterface<FailedEdit> {};
+
+// An edit that fails inside QLineEdit, at a path no check foresaw, leaves
+// the field's text as it was, and its caret where the next key is to land.
+TEST_P(TEditAfterAFailedEdit, PutsTheCaretBackWhereItWas)
+{
+    RecordReports();
+    Focus(*field);
+    field->setText(QStringLiteral("어서 오세요"));
+    field->setCursorPosition(GetParam().caret);
+    const QMetaObject::Connection failing =
+        QObject::connect(field, &QLineEdit::textEdited, [] { throw std::bad_alloc(); });
+    QTest::keyClick(field, Qt::Key_A);
+    QObject::disconnect(failing);
+
+    EXPECT_EQ(field->text(), QStringLiteral("어서 오세요"));
+    EXPECT_EQ(field->cursorPosition(), GetParam().caret);
+    QTest::keyClick(field, Qt::Key_Z);
+    EXPECT_EQ(field->text(), GetParam().afterTheNextKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carets, TEditAfterAFailedEdit,
+    testing::Values(FailedEdit{"InTheMiddle", 2, QStringLiteral("어서z 오세요")},
+                    FailedEdit{"AtTheEnd", 6, QStringLiteral("어서 오세요z")}),
+    [](const testing::TestParamInfo<FailedEdit> &edit) { return std::string(edit.param.name); });
 
 class TEditCaret : public TEditTest, public testing::WithParamInterface<int> {};
 
