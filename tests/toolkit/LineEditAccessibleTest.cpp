@@ -178,7 +178,8 @@ void PrintTo(const Expected &expected, std::ostream *out)
 
 // What a screen reader speaks after a move: the word the caret reached, the
 // word at the end of the text (Orca asks for it on Ctrl+Left from there),
-// the character under the caret, and the whole text as the line.
+// the character under the caret, the piece after it up to the text's last,
+// and the whole text as the line.
 TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
 {
     const QString remark = QStringLiteral("안녕 손님");
@@ -195,6 +196,8 @@ TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
         {QStringLiteral("10000"), 5, QAccessible::CharBoundary, Question::At, QString(), 5, 5},
         {QStringLiteral("10000"), 5, QAccessible::CharBoundary, Question::Before,
          QStringLiteral("0"), 4, 5},
+        {QStringLiteral("10000"), 3, QAccessible::CharBoundary, Question::After,
+         QStringLiteral("0"), 4, 5},
         {QStringLiteral("10000"), 2, QAccessible::LineBoundary, Question::At,
          QStringLiteral("10000"), 0, 5},
         {remark, 5, QAccessible::WordBoundary, Question::At, QStringLiteral("손님"), 3, 5},
@@ -203,6 +206,8 @@ TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
         {remark, 3, QAccessible::WordBoundary, Question::Before, QStringLiteral(" "), 2, 3},
         {remark, 1, QAccessible::WordBoundary, Question::After, QStringLiteral(" "), 2, 3},
         {remark, 4, QAccessible::WordBoundary, Question::After, QString(), 5, 5},
+        {QStringLiteral("7 책"), 1, QAccessible::WordBoundary, Question::After,
+         QStringLiteral("책"), 2, 3},
         {remark, 0, QAccessible::WordBoundary, Question::Before, QString(), 0, 0},
         {remark, 0, QAccessible::ParagraphBoundary, Question::At, remark, 0, 5},
         {withEmoji, 1, QAccessible::CharBoundary, Question::At, emoji, 1, 3},
