@@ -126,9 +126,11 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     ASSERT_TRUE(WaitUntil([&] { return visits.ticks.size() >= 3; }));
     // The n-th tick falls due n seconds after the timer was armed. A loaded
     // machine may bring it late, and then the next one sooner after it, but
-    // never before its time; Qt's coarse timers may come up to 5 % early.
+    // never before its time; Qt's coarse timers may come up to 5 % early,
+    // and a little more by its rounding to whole milliseconds. 900 ms a tick
+    // leaves room for both, and none for a timer of half a second.
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed, std::chrono::milliseconds(950) * (tick + 1))
+        EXPECT_GE(visits.ticks[tick] - armed, std::chrono::milliseconds(900) * (tick + 1))
             << "tick " << tick + 1;
 }
 
