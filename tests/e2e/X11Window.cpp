@@ -10,6 +10,7 @@
 #include <bit>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +60,14 @@ Time ServerTime(Display *display)
     XWindowEvent(display, stamp, PropertyChangeMask, &event);
     XDestroyWindow(display, stamp);
     return event.xproperty.time;
+}
+
+// The number of a desktop, from a property of a window; none when the
+// window lacks it.
+std::optional<long> DesktopNumber(Display *display, Window window, const char *property)
+{
+    const std::vector<long> desktop = ReadNumberProperty(display, window, property, "CARDINAL", 1);
+    return desktop.empty() ? std::nullopt : std::optional<long>(desktop.front());
 }
 
 // The source of a request that a pager, a taskbar, sends for the player.
@@ -172,6 +181,29 @@ void X11Window::RequestMaximisedToggle() const
         display_, id_, "_NET_WM_STATE",
         {Toggle, static_cast<long>(Intern(display_, "_NET_WM_STATE_MAXIMIZED_VERT")),
          static_cast<long>(Intern(display_, "_NET_WM_STATE_MAXIMIZED_HORZ")), FromPager});
+}
+
+bool X11Window::IsMaximised() const
+{
+    const std::vector<long> states = ReadNumberProperty(display_, id_, "_NET_WM_STATE", "ATOM", 32);
+    const auto has = [&](const char *state) {
+        return std::find(states.begin(), states.end(),
+                         static_cast<long>(Intern(display_, state))) != states.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool X11Window::OnTheShownDesktop() const
+{
+    return DesktopNumber(display_, DefaultRootWindow(display_), "_NET_CURRENT_DESKTOP") ==
+           DesktopNumber(display_, id_, "_NET_WM_DESKTOP");
+}
+
+void X11Window::RequestItsDesktop() const
+{
+    if (const std::optional<long> desktop = DesktopNumber(display_, id_, "_NET_WM_DESKTOP"))
+        SendToWindowManager(display_, DefaultRootWindow(display_), "_NET_CURRENT_DESKTOP",
+                            {*desktop, static_cast<long>(ServerTime(display_))});
 }
 
 WindowImage X11Window::Capture() const

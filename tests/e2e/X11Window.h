@@ -49,6 +49,12 @@ public:
     void RequestMinimised() const;
     void RequestActivation() const;
     void RequestMaximisedToggle() const;
+    // Whether the window manager holds the window maximised, both ways.
+    bool IsMaximised() const;
+    // Whether the desktop the window is on is the one shown; and asks the
+    // window manager to show it, as a pager does.
+    bool OnTheShownDesktop() const;
+    void RequestItsDesktop() const;
 
     // The whole client area as it is on the screen now.
     WindowImage Capture() const;

@@ -17,6 +17,10 @@ using namespace MonkeyEvent;
 // A window manager takes a moment to minimise or show a window; a loaded
 // machine many.
 constexpr std::chrono::seconds WindowStateTimeout{30};
+// How long the player waits for the window manager to give the window the
+// size or state asked for, which it may also refuse: only so long do
+// points in the window land where the window is.
+constexpr std::chrono::seconds WindowManagerTimeout{5};
 
 } // namespace
 
@@ -82,7 +86,20 @@ bool MonkeyHands::Play(const Event &event)
             },
             [&](const Resize &resize) {
                 player_.CloseMenus();
+                // A maximised window keeps its size; the player takes it
+                // back first.
+                if (window_.IsMaximised())
+                    ToggleMaximised();
+                const std::pair<int, int> before = window_.ClientSize();
                 window_.RequestSize(resize.width, resize.height);
+                // The window manager may give the window a size of its own,
+                // held to the screen and to the least the game asks for.
+                PollUntil(
+                    [&] {
+                        const std::pair<int, int> now = window_.ClientSize();
+                        return now != before || now == std::pair(resize.width, resize.height);
+                    },
+                    WindowManagerTimeout);
                 player_.CatchUp();
             },
             [&](const Minimise &) {
@@ -98,11 +115,31 @@ bool MonkeyHands::Play(const Event &event)
             },
             [&](const Maximise &) {
                 player_.CloseMenus();
+                const bool maximised = window_.IsMaximised();
                 window_.RequestMaximisedToggle();
+                PollUntil([&] { return window_.IsMaximised() != maximised; }, WindowManagerTimeout);
                 player_.CatchUp();
             },
         },
         event);
+    return true;
+}
+
+void MonkeyHands::ToggleMaximised()
+{
+    const bool maximised = window_.IsMaximised();
+    window_.RequestMaximisedToggle();
+    PollUntil([&] { return window_.IsMaximised() != maximised; }, WindowManagerTimeout);
+}
+
+bool MonkeyHands::BackToTheGamesDesktop()
+{
+    if (window_.OnTheShownDesktop())
+        return false;
+    window_.RequestItsDesktop();
+    if (!PollUntil([&] { return window_.OnTheShownDesktop(); }, WindowStateTimeout))
+        throw std::runtime_error("the window manager did not show the game's desktop again");
+    player_.CatchUp();
     return true;
 }
 

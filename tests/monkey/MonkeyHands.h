@@ -26,6 +26,12 @@ public:
     // returns whether it played it.
     bool Play(const MonkeyEvent::Event &event);
 
+    // Shows the game's desktop again when the window manager left it, as a
+    // wheel turned on the desktop beside the window does (the window manager
+    // may change the window's place a moment after the player looked);
+    // returns whether it had to.
+    bool BackToTheGamesDesktop();
+
 private:
     // Whether the point of the window's client area is on the screen, with
     // a window there; another of the game's may cover it.
@@ -33,6 +39,9 @@ private:
     // Takes the clipboard with a window of our own that never answers a
     // request for its text.
     void OwnClipboardSilently();
+    // Maximises the window or takes that back, and waits until the window
+    // manager has.
+    void ToggleMaximised();
     // Waits until the window is shown or hidden, as asked of the window
     // manager; throws when it stays as it was.
     void WaitUntilShown(bool shown);

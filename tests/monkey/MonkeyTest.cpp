@@ -11,11 +11,18 @@
 // from theirs there; the random player keeps out of the log instead. Its
 // points all lie right of it, so that no click, drag, drop, middle-button
 // paste or menu reaches it. The keyboard's focus still comes to the log
-// without the pointer: by Tab, and when the window is activated with no
-// control to give the focus back to, as after it was minimised. So after
-// every event the log is asked whether it has the focus, and Tab moves the
-// focus on while it does: the log then holds what the game appended, and
-// nothing else.
+// without the pointer: by Tab, by an arrow on the button 말하기 (Qt's
+// buttons take the arrows to move the focus on), and when the window is
+// activated with no control to give the focus back to, as after it was
+// minimised. So after every event the log is asked whether it has the
+// focus, and while it does the focus is given to the speech field, as a
+// screen reader can: the log then holds what the game appended, and
+// nothing else. With Orca listening, Qt hands each key to the screen
+// reader first, and to the game once Orca answered (or 100 ms passed),
+// after the game answered the player's ping: a key that moved the focus
+// into the log would then come after the question, and the keys behind it
+// land in the log. So while Orca listens, the player leaves out the keys
+// that move the focus.
 //
 // The run's length, seed and kind are taken from the environment, so that
 // tools/monkey can run it for as long as asked:
@@ -29,6 +36,7 @@
 #include "AccessibleGameOnXvfb.h"
 #include "Environment.h"
 #include "LogShape.h"
+#include "MessageKinds.h"
 #include "MonkeyEvent.h"
 #include "MonkeyHands.h"
 #include "OrcaScreenReader.h"
@@ -39,17 +47,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +72,8 @@ struct MonkeyRun {
 
 // How often the game is asked whether it still answers.
 constexpr auto QuestionInterval = 3s;
-// Tab moves the focus on from the log to the first price field: a log that
-// keeps it after a few is a fault.
-constexpr int FocusMovesOffTheLog = 4;
+const std::string Log = "대화창";
+const std::string SpeechField = "할 말";
 
 // What the game's standard error must never hold: the sanitizers' reports,
 // and Qt's word for a text position that is not in the text.
@@ -80,47 +84,6 @@ std::optional<std::string> Variable(const char *name)
 {
     const char *value = std::getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-// A line of the game's standard error with its particulars left out: the
-// numbers and what it quotes, so that a message repeated about a thousand
-// fonts or positions is one.
-std::string MessageKind(const std::string &line)
-{
-    std::string kind;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"' || c == '\'') {
-            quoted = !quoted;
-            kind += quoted ? "\"...\"" : "";
-        } else if (quoted) {
-            continue;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            if (kind.empty() || kind.back() != '#')
-                kind += '#';
-        } else {
-            kind += c;
-        }
-    }
-    return kind.substr(0, 200);
-}
-
-// The kinds of the text's lines with how often each came, in the order of
-// their first coming, as a summary of what the game said.
-std::string FoldedLines(const std::string &text, std::size_t most)
-{
-    std::vector<std::string> order;
-    std::map<std::string, int> counts;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (counts[MessageKind(line)]++ == 0)
-            order.push_back(MessageKind(line));
-    std::string folded;
-    for (std::size_t i = 0; i < order.size() && i < most; ++i)
-        folded += "  " + std::to_string(counts[order[i]]) + " x " + order[i] + "\n";
-    if (order.size() > most)
-        folded += "  ... and " + std::to_string(order.size() - most) + " other kinds of line\n";
-    return folded;
 }
 
 class MonkeyTest : public AccessibleGameOnXvfb {
@@ -149,9 +112,8 @@ protected:
         if (HasFatalFailure())
             return;
         hands_ = std::make_unique<MonkeyHands>(Server(), *player_, *window_);
-        log_ = std::make_unique<AccessibleAnswers>(
-            WithVariables(Server().ClientEnvironment(), bus_->PlayerVariables()), Game().Pid(),
-            "대화창");
+        answers_ = std::make_unique<AccessibleAnswers>(
+            WithVariables(Server().ClientEnvironment(), bus_->PlayerVariables()), Game().Pid());
     }
 
     // A failed run says how to play it again, and lists its events.
@@ -165,8 +127,7 @@ protected:
         }
         std::cerr << "The monkey failed after " << played_.size() << " events. Replay with:\n  "
                   << Replay() << "\n";
-        const std::string path =
-            (BuildFolder() / ("monkey-" + std::to_string(run_.seed) + ".events")).string();
+        const std::filesystem::path path = RunFile("events");
         std::ofstream all(path);
         for (std::size_t i = 0; i < played_.size(); ++i)
             all << i + 1 << "\t" << played_[i] << "\n";
@@ -175,7 +136,7 @@ protected:
         for (std::size_t i = played_.size() > Shown ? played_.size() - Shown : 0;
              i < played_.size(); ++i)
             std::cerr << "  " << i + 1 << "\t" << played_[i] << "\n";
-        std::cerr << "The game's standard error, folded:\n" << FoldedLines(Game().Errors(), 40);
+        std::cerr << "The game's standard error, folded:\n" << MessageKinds(Game().Errors(), 40);
         if (orca_)
             std::cerr << "Orca said, at the end:\n" << orca_->Transcript().substr(0, 4000);
     }
@@ -193,31 +154,38 @@ protected:
         return std::filesystem::path(MOROBIN_BINARY).parent_path().parent_path();
     }
 
+    // A file of what a failed run leaves: "events", or the "log" it found
+    // malformed.
+    std::filesystem::path RunFile(const std::string &kind) const
+    {
+        return BuildFolder() / ("monkey-" + std::to_string(run_.seed) + "." + kind);
+    }
+
     // The game is still running and answers a question in time.
     void ExpectAnswering()
     {
         if (const auto ending = Game().WaitForExit(0ms))
             FAIL() << "the game ended by itself: " << *ending;
-        if (const auto unanswered = log_->Unanswered())
+        if (const auto unanswered = answers_->Unanswered(Log))
             FAIL() << "the game did not answer over AT-SPI in "
                    << AccessibleAnswers::AnswerTimeout.count() << " s: " << *unanswered;
     }
 
-    // Moves the focus on while the log holds it, noting each move among the
-    // events.
+    // Gives the focus to the speech field when the log holds it, noting it
+    // among the events.
     void KeepOffTheLog()
     {
-        for (int moves = 0; log_->HasFocus(); ++moves) {
-            ASSERT_LT(moves, FocusMovesOffTheLog) << "Tab does not move the focus off the log";
-            played_.push_back("(off the log) keys Tab");
-            player_->Keys("Tab");
-        }
+        if (!answers_->HasFocus(Log))
+            return;
+        played_.push_back("(off the log) the focus given to " + SpeechField);
+        answers_->GiveFocus(SpeechField);
+        EXPECT_FALSE(answers_->HasFocus(Log)) << "the log kept the focus";
     }
 
     MonkeyRun run_;
     std::unique_ptr<OrcaScreenReader> orca_;
     std::unique_ptr<MonkeyHands> hands_;
-    std::unique_ptr<AccessibleAnswers> log_;
+    std::unique_ptr<AccessibleAnswers> answers_;
     std::vector<std::string> played_;
 };
 
@@ -228,7 +196,7 @@ TEST_F(MonkeyTest, PlaysWithoutHangCrashOrMalformedLog)
               << std::endl;
     // The game starts with the focus in the log.
     ASSERT_NO_FATAL_FAILURE(KeepOffTheLog());
-    RandomPlayer randomPlayer(run_.seed, run_.huge);
+    RandomPlayer randomPlayer(run_.seed, {.huge = run_.huge, .focusKeys = !run_.orca});
     const auto end = std::chrono::steady_clock::now() + run_.length;
     auto nextQuestion = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end) {
@@ -240,6 +208,8 @@ TEST_F(MonkeyTest, PlaysWithoutHangCrashOrMalformedLog)
         played_.push_back(MonkeyEvent::Describe(event));
         if (!hands_->Play(event))
             played_.back() += " (left out: outside the window)";
+        if (hands_->BackToTheGamesDesktop())
+            played_.push_back("(back to the game's desktop)");
         ASSERT_NO_FATAL_FAILURE(KeepOffTheLog());
     }
     ASSERT_NO_FATAL_FAILURE(ExpectAnswering());
@@ -256,9 +226,16 @@ TEST_F(MonkeyTest, PlaysWithoutHangCrashOrMalformedLog)
         },
         WindowTimeout))
         << "the window did not take its designed size again";
-    const std::string copied = player_->CopyAll(log.CentreX(), log.CentreY());
+    // The log is never empty; with Orca listening, the keys of the copy
+    // reach it a moment after the player's ping.
+    const std::string copied = player_->CopyAllWhen(
+        log.CentreX(), log.CentreY(), [](const std::string &text) { return !text.empty(); });
     const LogShape shape = ShapeOfLog(copied);
-    EXPECT_FALSE(shape.fault) << "the log is malformed at " << *shape.fault;
+    if (shape.fault) {
+        const std::filesystem::path kept = RunFile("log");
+        std::ofstream(kept, std::ios::binary) << copied;
+        ADD_FAILURE() << "the log is malformed at " << *shape.fault << "; it is kept in " << kept;
+    }
     std::cout << played_.size() << " events; the log holds " << shape.visits << " visits and "
               << shape.remarks << " remarks" << std::endl;
 
@@ -267,7 +244,7 @@ TEST_F(MonkeyTest, PlaysWithoutHangCrashOrMalformedLog)
         EXPECT_EQ(errors.find(mark), std::string::npos)
             << "the game's standard error holds '" << mark << "'";
     }
-    std::cout << "The game's standard error, folded:\n" << FoldedLines(errors, 20) << std::flush;
+    std::cout << "The game's standard error, folded:\n" << MessageKinds(errors, 20) << std::flush;
 
     window_->RequestClose();
     EXPECT_EQ(Game().WaitForExit(ExitTimeout), "exit status 0") << "after a close";

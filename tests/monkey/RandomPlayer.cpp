@@ -61,6 +61,12 @@ constexpr const char *KeyNames[] = {"a",
                                     "Hangul_A",
                                     "Hangul_J_Rieul"};
 
+// Tab moves the focus on, and so do the arrows on a button.
+bool MovesTheFocus(std::string_view key)
+{
+    return key == "Tab" || key == "Left" || key == "Right" || key == "Up" || key == "Down";
+}
+
 // Held with a key. Alt, Super and Ctrl with Alt are left out: the window
 // manager takes most of their chords for itself (to close the window, to
 // switch desktops); Alt+Tab, which switches windows, comes on its own.
@@ -87,8 +93,8 @@ int RightOfLog()
 
 } // namespace
 
-RandomPlayer::RandomPlayer(std::uint64_t seed, bool huge)
-    : random_(seed), huge_(huge), width_(WindowDesign::Game().Window().width),
+RandomPlayer::RandomPlayer(std::uint64_t seed, Choices choices)
+    : random_(seed), choices_(choices), width_(WindowDesign::Game().Window().width),
       height_(WindowDesign::Game().Window().height)
 {}
 
@@ -135,7 +141,11 @@ std::string RandomPlayer::RandomKeys()
 {
     if (Below(20) == 0)
         return Below(2) == 0 ? "alt+Tab" : "alt+shift+Tab";
-    return std::string(OneOf(Modifiers)) + OneOf(KeyNames);
+    const char *modifier = OneOf(Modifiers);
+    std::string_view key = OneOf(KeyNames);
+    while (!choices_.focusKeys && MovesTheFocus(key))
+        key = OneOf(KeyNames);
+    return modifier + std::string(key);
 }
 
 std::string RandomPlayer::RandomTyping()
@@ -189,7 +199,7 @@ MonkeyEvent::Event RandomPlayer::Next()
     }
     if (roll < 86) {
         Paste paste;
-        paste.text = OddText(random_, huge_ ? LongestHugePaste : LongestPaste);
+        paste.text = OddText(random_, choices_.huge ? LongestHugePaste : LongestPaste);
         paste.primary = Below(4) == 0;
         if (paste.primary) {
             const Press at = PointOnControl();
@@ -218,7 +228,7 @@ MonkeyEvent::Event RandomPlayer::Next()
         maximised_ = !maximised_;
         return Maximise{};
     }
-    if (huge_ && roll == 98)
+    if (choices_.huge && roll == 98)
         return SilentPaste{OneOf(PasteChords)};
     return Minimise{};
 }

@@ -19,9 +19,16 @@ public:
     // from anywhere, a megabyte and more.
     static constexpr std::size_t LongestHugePaste = 2 * 1024 * 1024;
 
-    // With huge, pastes reach LongestHugePaste and the clipboard's owner
-    // may never answer.
-    RandomPlayer(std::uint64_t seed, bool huge);
+    struct Choices {
+        // Pastes reach LongestHugePaste, and the clipboard's owner may
+        // never answer.
+        bool huge = false;
+        // Keys that move the focus from control to control: Tab, and the
+        // arrows on a button.
+        bool focusKeys = true;
+    };
+
+    RandomPlayer(std::uint64_t seed, Choices choices);
 
     MonkeyEvent::Event Next();
 
@@ -44,7 +51,7 @@ private:
     std::string PasteKeys();
 
     std::mt19937_64 random_;
-    bool huge_;
+    Choices choices_;
     // The client area as the player last asked for it.
     int width_;
     int height_;
