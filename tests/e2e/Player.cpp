@@ -128,7 +128,8 @@ void Player::Type(const std::string &text)
 
 void Player::Paste(const std::string &text)
 {
-    Offer(text);
+    if (!Offer(text))
+        throw std::runtime_error("another program took the clipboard before the paste");
     Keys("ctrl+v");
     // The game may ask for the text only after the ping's answer; the next
     // offer would end xclip before it answered, and lose the paste. xclip
@@ -185,7 +186,7 @@ void Player::Ping()
                              std::to_string(AnswerTimeout.count()) + " s");
 }
 
-void Player::Offer(const std::string &text, const std::string &selection)
+bool Player::Offer(const std::string &text, const std::string &selection)
 {
     char path[] = "/tmp/morobin-clipboard-XXXXXX";
     const int fd = mkstemp(path);
@@ -200,11 +201,23 @@ void Player::Offer(const std::string &text, const std::string &selection)
         std::vector<std::string>{"xclip", "-quiet", "-selection", selection, "-t", "UTF8_STRING",
                                  "-i", path},
         environment_);
-    const bool offered = PollUntil([&] { return ReadClipboard(selection) == text; }, AnswerTimeout);
+    std::optional<std::string> ending;
+    const bool offered = PollUntil(
+        [&] {
+            ending = clipboardOwner_->WaitForExit(std::chrono::milliseconds(0));
+            return ending || ReadClipboard(selection) == text;
+        },
+        AnswerTimeout);
     std::remove(path);
-    if (!offered)
+    // xclip ends once another program takes the selection, as the game
+    // takes the primary one whenever the player selects a text.
+    if (ending == "exit status 0")
+        return false;
+    if (!offered || ending)
         throw std::runtime_error("xclip did not take the " + selection + ": " +
+                                 ending.value_or("it still runs") + ", " +
                                  clipboardOwner_->Errors());
+    return true;
 }
 
 std::optional<std::string> Player::ReadClipboard(const std::string &selection) const
@@ -224,7 +237,8 @@ std::string Player::CopyAll(int x, int y)
     // The clipboard first holds a text that no control does: a control with
     // nothing to copy leaves it there.
     const std::string marker = "\x01nothing copied\x01";
-    Offer(marker);
+    if (!Offer(marker))
+        throw std::runtime_error("another program took the clipboard before the copy");
     Click(x, y);
     Keys("ctrl+a ctrl+c");
     const std::optional<std::string> copied = ReadClipboard();

@@ -57,8 +57,9 @@ public:
     // throws when it never does.
     void Paste(const std::string &text);
     // Makes xclip own the selection ("clipboard", or "primary", which the
-    // middle button pastes) with the text, and waits until it does.
-    void Offer(const std::string &text, const std::string &selection = "clipboard");
+    // middle button pastes) with the text, and waits until it does; false
+    // when another program took the selection from it first.
+    [[nodiscard]] bool Offer(const std::string &text, const std::string &selection = "clipboard");
 
     // The whole text of the control at the point, copied with ctrl+a ctrl+c
     // and read back from the clipboard; empty when the control had none, or

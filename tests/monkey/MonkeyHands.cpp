@@ -74,7 +74,10 @@ bool MonkeyHands::Play(const Event &event)
             [&](const Press &press) { player_.Press(press.x, press.y, press.button, press.count); },
             [&](const Drag &drag) { player_.Drag(drag.fromX, drag.fromY, drag.toX, drag.toY); },
             [&](const Paste &paste) {
-                player_.Offer(paste.text, paste.primary ? "primary" : "clipboard");
+                // The game may take the primary selection first, as the
+                // player's selection does: what it pastes then is its own.
+                static_cast<void>(
+                    player_.Offer(paste.text, paste.primary ? "primary" : "clipboard"));
                 if (paste.primary)
                     player_.Press(paste.x, paste.y, 2, 1);
                 else
