@@ -84,8 +84,11 @@ bool MonkeyHands::Play(const Event &event)
                     player_.Keys(paste.keys);
             },
             [&](const SilentPaste &paste) {
-                OwnClipboardSilently();
+                OwnClipboardSilently(true);
                 player_.Keys(paste.keys);
+                // As a player gives up on the program that hangs, and ends
+                // it: the clipboard then has no owner.
+                OwnClipboardSilently(false);
             },
             [&](const Resize &resize) {
                 player_.CloseMenus();
@@ -146,14 +149,17 @@ bool MonkeyHands::BackToTheGamesDesktop()
     return true;
 }
 
-void MonkeyHands::OwnClipboardSilently()
+void MonkeyHands::OwnClipboardSilently(bool owned)
 {
     if (silentOwner_ == 0)
         silentOwner_ =
             XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
     // The owner's requests are never read, so none is answered.
-    XSetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False), silentOwner_,
-                       CurrentTime);
+    if (owned)
+        XSetSelectionOwner(display_, clipboard, silentOwner_, CurrentTime);
+    else if (XGetSelectionOwner(display_, clipboard) == silentOwner_)
+        XSetSelectionOwner(display_, clipboard, None, CurrentTime);
     XSync(display_, False);
 }
 

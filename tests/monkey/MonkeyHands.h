@@ -37,8 +37,8 @@ private:
     // a window there; another of the game's may cover it.
     bool Inside(int x, int y) const;
     // Takes the clipboard with a window of our own that never answers a
-    // request for its text.
-    void OwnClipboardSilently();
+    // request for its text, or gives it up.
+    void OwnClipboardSilently(bool owned);
     // Maximises the window or takes that back, and waits until the window
     // manager has.
     void ToggleMaximised();
