@@ -380,6 +380,23 @@ private:
     int count_ = 0;
 };
 
+// A field whose edit fails once QLineEdit has changed its text, as memory
+// that runs out while QLineEdit records the change for undo does; the
+// failure leaves only from a frame of ours, so that nothing of Qt's is
+// left behind by it.
+class FailingField : public TEdit {
+public:
+    bool failing = true;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        TEdit::keyPressEvent(event);
+        if (failing)
+            throw std::bad_alloc();
+    }
+};
+
 // Where the caret stands when an edit fails, and the text once the next key
 // has come.
 struct FailedEdit {
@@ -395,23 +412,22 @@ void PrintTo(const FailedEdit &edit, std::ostream *out)
 
 class TEditAfterAFailedEdit : public TEditTest, public testing::WithParamInterface<FailedEdit> {};
 
-// An edit that fails inside QLineEdit, at a path no check foresaw, leaves
-// the field's text as it was, and its caret where the next key is to land.
+// The field's text is as it was, and its caret where the next key is to
+// land.
 TEST_P(TEditAfterAFailedEdit, PutsTheCaretBackWhereItWas)
 {
     RecordReports();
-    Focus(*field);
-    field->setText(QStringLiteral("어서 오세요"));
-    field->setCursorPosition(GetParam().caret);
-    const QMetaObject::Connection failing =
-        QObject::connect(field, &QLineEdit::textEdited, [] { throw std::bad_alloc(); });
-    QTest::keyClick(field, Qt::Key_A);
-    QObject::disconnect(failing);
+    FailingField failing;
+    Focus(failing);
+    failing.setText(QStringLiteral("어서 오세요"));
+    failing.setCursorPosition(GetParam().caret);
+    QTest::keyClick(&failing, Qt::Key_A);
 
-    EXPECT_EQ(field->text(), QStringLiteral("어서 오세요"));
-    EXPECT_EQ(field->cursorPosition(), GetParam().caret);
-    QTest::keyClick(field, Qt::Key_Z);
-    EXPECT_EQ(field->text(), GetParam().afterTheNextKey);
+    EXPECT_EQ(failing.text(), QStringLiteral("어서 오세요"));
+    EXPECT_EQ(failing.cursorPosition(), GetParam().caret);
+    failing.failing = false;
+    QTest::keyClick(&failing, Qt::Key_Z);
+    EXPECT_EQ(failing.text(), GetParam().afterTheNextKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
