@@ -2,8 +2,6 @@
 
 #include "MonkeyEvent.h"
 
-#include <memory>
-
 class Player;
 class X11Window;
 class XvfbServer;

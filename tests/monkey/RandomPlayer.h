@@ -48,7 +48,6 @@ private:
     // log before the next key comes.
     std::string RandomKeys();
     std::string RandomTyping();
-    std::string PasteKeys();
 
     std::mt19937_64 random_;
     Choices choices_;
