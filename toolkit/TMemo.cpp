@@ -128,7 +128,9 @@ bool TMemo::viewportEvent(QEvent *event)
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
     const std::optional<QString> pasted = PastedText(*source, KeptLength());
-    // Where there was no text, Qt's memo inserts nothing.
+    // Where there was no text, Qt's memo inserts nothing; Qt 6.4's would
+    // take the first of the data's formats without looking whether there
+    // is one, and crash on a paste from a clipboard that nobody owns.
     if (pasted && !pasted->isEmpty()) {
         QMimeData read;
         read.setText(*pasted);

@@ -60,6 +60,48 @@ void Player::Click(int x, int y)
     CatchUp();
 }
 
+void Player::Press(int x, int y, unsigned button, int count)
+{
+    input_->MoveTo(window_, x, y);
+    for (int i = 0; i < count; ++i) {
+        input_->Button(button, true);
+        input_->Button(button, false);
+    }
+    LetPointerGo();
+    CatchUp();
+}
+
+void Player::Drag(int fromX, int fromY, int toX, int toY)
+{
+    // A program starts a drag once the pointer has moved some pixels with the
+    // button down, and follows it by the moves it sees.
+    constexpr int Steps = 8;
+    input_->MoveTo(window_, fromX, fromY);
+    input_->Button(1, true);
+    for (int step = 1; step <= Steps; ++step)
+        input_->MoveTo(window_, fromX + (toX - fromX) * step / Steps,
+                       fromY + (toY - fromY) * step / Steps);
+    input_->Button(1, false);
+    LetPointerGo();
+    CatchUp();
+}
+
+void Player::LetPointerGo()
+{
+    // Long enough for a window manager to pass a click on; a menu that the
+    // click opened holds the pointer until it closes.
+    input_->PointerFree(std::chrono::milliseconds(300));
+}
+
+void Player::CloseMenus()
+{
+    // A menu of a menu closes with an Escape of its own.
+    constexpr int DeepestMenu = 4;
+    for (int menus = 0; menus < DeepestMenu && !input_->PointerFree(std::chrono::milliseconds(0));
+         ++menus)
+        Keys("Escape");
+}
+
 void Player::Keys(const std::string &keys)
 {
     input_->Keys(keys);
@@ -86,7 +128,8 @@ void Player::Type(const std::string &text)
 
 void Player::Paste(const std::string &text)
 {
-    Offer(text);
+    if (!Offer(text))
+        throw std::runtime_error("another program took the clipboard before the paste");
     Keys("ctrl+v");
     // The game may ask for the text only after the ping's answer; the next
     // offer would end xclip before it answered, and lose the paste. xclip
@@ -143,7 +186,7 @@ void Player::Ping()
                              std::to_string(AnswerTimeout.count()) + " s");
 }
 
-void Player::Offer(const std::string &text)
+bool Player::Offer(const std::string &text, const std::string &selection)
 {
     char path[] = "/tmp/morobin-clipboard-XXXXXX";
     const int fd = mkstemp(path);
@@ -155,18 +198,31 @@ void Player::Offer(const std::string &text)
     // takes it, and then ends; the test ends it at the latest.
     clipboardOwner_.reset();
     clipboardOwner_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-t", "UTF8_STRING",
+        std::vector<std::string>{"xclip", "-quiet", "-selection", selection, "-t", "UTF8_STRING",
                                  "-i", path},
         environment_);
-    const bool offered = PollUntil([&] { return ReadClipboard() == text; }, AnswerTimeout);
+    std::optional<std::string> ending;
+    const bool offered = PollUntil(
+        [&] {
+            ending = clipboardOwner_->WaitForExit(std::chrono::milliseconds(0));
+            return ending || ReadClipboard(selection) == text;
+        },
+        AnswerTimeout);
     std::remove(path);
-    if (!offered)
-        throw std::runtime_error("xclip did not take the clipboard: " + clipboardOwner_->Errors());
+    // xclip ends once another program takes the selection, as the game
+    // takes the primary one whenever the player selects a text.
+    if (ending == "exit status 0")
+        return false;
+    if (!offered || ending)
+        throw std::runtime_error("xclip did not take the " + selection + ": " +
+                                 ending.value_or("it still runs") + ", " +
+                                 clipboardOwner_->Errors());
+    return true;
 }
 
-std::optional<std::string> Player::ReadClipboard() const
+std::optional<std::string> Player::ReadClipboard(const std::string &selection) const
 {
-    ToolRun run = RunTool({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"},
+    ToolRun run = RunTool({"xclip", "-o", "-selection", selection, "-t", "UTF8_STRING"},
                           environment_, AnswerTimeout);
     // xclip fails so when nobody owns the clipboard or the owner has no text.
     if (!run.Succeeded() && run.errors.find("not available") != std::string::npos)
@@ -181,7 +237,8 @@ std::string Player::CopyAll(int x, int y)
     // The clipboard first holds a text that no control does: a control with
     // nothing to copy leaves it there.
     const std::string marker = "\x01nothing copied\x01";
-    Offer(marker);
+    if (!Offer(marker))
+        throw std::runtime_error("another program took the clipboard before the copy");
     Click(x, y);
     Keys("ctrl+a ctrl+c");
     const std::optional<std::string> copied = ReadClipboard();

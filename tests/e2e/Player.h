@@ -34,6 +34,14 @@ public:
     ~Player();
 
     void Click(int x, int y);
+    // Presses the button at the point and lets it go, count times in a row
+    // (a double or triple click), or turns the wheel (buttons 4 and 5);
+    // returns also while a grab holds the pointer after it, such as that of
+    // a menu the click opened.
+    void Press(int x, int y, unsigned button, int count);
+    // Presses the left button at one point, moves to the other and lets go
+    // there, as a hand drags.
+    void Drag(int fromX, int fromY, int toX, int toY);
     // Key names as Xlib knows them, modifiers joined with "+", such as
     // "ctrl+a BackSpace".
     void Keys(const std::string &keys);
@@ -49,6 +57,10 @@ public:
     // keyboard focus is; returns once the game has asked for the text, and
     // throws when it never does.
     void Paste(const std::string &text);
+    // Makes xclip own the selection ("clipboard", or "primary", which the
+    // middle button pastes) with the text, and waits until it does; false
+    // when another program took the selection from it first.
+    [[nodiscard]] bool Offer(const std::string &text, const std::string &selection = "clipboard");
 
     // The whole text of the control at the point, copied with ctrl+a ctrl+c
     // and read back from the clipboard; empty when the control had none, or
@@ -60,6 +72,12 @@ public:
     template <typename Check>
     std::string CopyAllWhen(int x, int y, Check check,
                             std::chrono::milliseconds timeout = AnswerTimeout);
+
+    // Presses Escape while a menu holds the pointer, as a player closes the
+    // game's menus before reaching for the window's frame: the window
+    // manager can do nothing with the window while the menu holds the
+    // keyboard.
+    void CloseMenus();
 
     // Returns once the game has read every event sent to it before, and as
     // a rule handled them too: it answers the window manager's ping
@@ -73,13 +91,14 @@ public:
 
 private:
     void Ping();
-    // Makes xclip own the clipboard with the text, and waits until it does.
-    void Offer(const std::string &text);
+    // Returns once the pointer is free, or soon after even when a grab
+    // holds it.
+    void LetPointerGo();
     // How many requests for the clipboard the xclip of the last offer has
     // answered.
     int RequestsServed() const;
-    // What the clipboard holds as UTF-8 text; nothing when it holds none.
-    std::optional<std::string> ReadClipboard() const;
+    // What the selection holds as UTF-8 text; nothing when it holds none.
+    std::optional<std::string> ReadClipboard(const std::string &selection = "clipboard") const;
 
     std::vector<std::string> environment_;
     unsigned long window_;

@@ -2,12 +2,15 @@
 
 #include "WindowProperty.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +29,49 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask)
     const unsigned long maximum = mask >> shift;
     return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255 / maximum);
 }
+
+// A request to the window manager about the window, as the desktop
+// conventions (EWMH) have a pager or a taskbar send it.
+void SendToWindowManager(Display *display, Window window, const char *request,
+                         std::initializer_list<long> data)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern(display, request);
+    event.xclient.format = 32;
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+// The X server's time now, as an event of our own stamps it: a window
+// manager takes a request without a time for one older than the player's
+// last key, and refuses it.
+Time ServerTime(Display *display)
+{
+    const Window stamp = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0,
+                                       InputOnly, CopyFromParent, 0, nullptr);
+    XSelectInput(display, stamp, PropertyChangeMask);
+    const Atom name = Intern(display, "_MOROBIN_TIME_STAMP");
+    XChangeProperty(display, stamp, name, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event{};
+    XWindowEvent(display, stamp, PropertyChangeMask, &event);
+    XDestroyWindow(display, stamp);
+    return event.xproperty.time;
+}
+
+// The number of a desktop, from a property of a window; none when the
+// window lacks it.
+std::optional<long> DesktopNumber(Display *display, Window window, const char *property)
+{
+    const std::vector<long> desktop = ReadNumberProperty(display, window, property, "CARDINAL", 1);
+    return desktop.empty() ? std::nullopt : std::optional<long>(desktop.front());
+}
+
+// The source of a request that a pager, a taskbar, sends for the player.
+constexpr long FromPager = 2;
 
 } // namespace
 
@@ -108,6 +154,56 @@ void X11Window::RequestClose() const
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, id_, False, NoEventMask, &event);
     XFlush(display_);
+}
+
+void X11Window::RequestSize(int width, int height) const
+{
+    XResizeWindow(display_, id_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(display_);
+}
+
+void X11Window::RequestMinimised() const
+{
+    XIconifyWindow(display_, id_, DefaultScreen(display_));
+    XFlush(display_);
+}
+
+void X11Window::RequestActivation() const
+{
+    SendToWindowManager(display_, id_, "_NET_ACTIVE_WINDOW",
+                        {FromPager, static_cast<long>(ServerTime(display_))});
+}
+
+void X11Window::RequestMaximisedToggle() const
+{
+    constexpr long Toggle = 2;
+    SendToWindowManager(
+        display_, id_, "_NET_WM_STATE",
+        {Toggle, static_cast<long>(Intern(display_, "_NET_WM_STATE_MAXIMIZED_VERT")),
+         static_cast<long>(Intern(display_, "_NET_WM_STATE_MAXIMIZED_HORZ")), FromPager});
+}
+
+bool X11Window::IsMaximised() const
+{
+    const std::vector<long> states = ReadNumberProperty(display_, id_, "_NET_WM_STATE", "ATOM", 32);
+    const auto has = [&](const char *state) {
+        return std::find(states.begin(), states.end(),
+                         static_cast<long>(Intern(display_, state))) != states.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool X11Window::OnTheShownDesktop() const
+{
+    return DesktopNumber(display_, DefaultRootWindow(display_), "_NET_CURRENT_DESKTOP") ==
+           DesktopNumber(display_, id_, "_NET_WM_DESKTOP");
+}
+
+void X11Window::RequestItsDesktop() const
+{
+    if (const std::optional<long> desktop = DesktopNumber(display_, id_, "_NET_WM_DESKTOP"))
+        SendToWindowManager(display_, DefaultRootWindow(display_), "_NET_CURRENT_DESKTOP",
+                            {*desktop, static_cast<long>(ServerTime(display_))});
 }
 
 WindowImage X11Window::Capture() const

@@ -42,6 +42,19 @@ public:
     bool AcceptsCloseRequests() const;
     // Asks the window to close, as a window manager's close button does.
     void RequestClose() const;
+    // Asks the window manager, as a player does with the frame and the
+    // taskbar: for a client area of the size, to minimise the window, to
+    // show it again and give it the focus, to maximise it or undo that.
+    void RequestSize(int width, int height) const;
+    void RequestMinimised() const;
+    void RequestActivation() const;
+    void RequestMaximisedToggle() const;
+    // Whether the window manager holds the window maximised, both ways.
+    bool IsMaximised() const;
+    // Whether the desktop the window is on is the one shown; and asks the
+    // window manager to show it, as a pager does.
+    bool OnTheShownDesktop() const;
+    void RequestItsDesktop() const;
 
     // The whole client area as it is on the screen now.
     WindowImage Capture() const;

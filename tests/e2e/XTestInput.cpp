@@ -125,6 +125,19 @@ void XTestInput::Press(const std::vector<unsigned char> &keycodes)
 
 void XTestInput::Click(unsigned long window, int x, int y)
 {
+    MoveTo(window, x, y);
+    Button(Button1, true);
+    Button(Button1, false);
+    // A window manager that focuses and raises on a click (openbox does)
+    // holds the press in a grab of its own and passes it on to the window
+    // when it has handled it. Keys sent meanwhile would reach the window
+    // before the click; so the click is done once no one holds the pointer.
+    if (!PointerFree(std::chrono::seconds(30)))
+        throw std::runtime_error("the pointer stayed grabbed after a click");
+}
+
+void XTestInput::MoveTo(unsigned long window, int x, int y)
+{
     Window child = 0;
     int rootX = 0;
     int rootY = 0;
@@ -132,14 +145,18 @@ void XTestInput::Click(unsigned long window, int x, int y)
                                &child))
         throw std::runtime_error("window " + std::to_string(window) + " is gone");
     XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
     XSync(display_, False);
-    // A window manager that focuses and raises on a click (openbox does)
-    // holds the press in a grab of its own and passes it on to the window
-    // when it has handled it. Keys sent meanwhile would reach the window
-    // before the click; so the click is done once no one holds the pointer.
-    const bool released = PollUntil(
+}
+
+void XTestInput::Button(unsigned button, bool down)
+{
+    XTestFakeButtonEvent(display_, button, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+bool XTestInput::PointerFree(std::chrono::milliseconds timeout)
+{
+    return PollUntil(
         [&] {
             const int grabbed = XGrabPointer(display_, DefaultRootWindow(display_), False, 0,
                                              GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
@@ -148,9 +165,7 @@ void XTestInput::Click(unsigned long window, int x, int y)
             XSync(display_, False);
             return grabbed == GrabSuccess;
         },
-        std::chrono::seconds(30));
-    if (!released)
-        throw std::runtime_error("the pointer stayed grabbed after a click");
+        timeout);
 }
 
 void XTestInput::Keys(const std::string &keys)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ public:
     // A press and release of the left button at the point of the window;
     // returns once no window manager holds the click back any more.
     void Click(unsigned long window, int x, int y);
+    // Moves the pointer to the point of the window.
+    void MoveTo(unsigned long window, int x, int y);
+    // Presses or lets go a button where the pointer is: 1 the left, 2 the
+    // middle, 3 the right; 4 and 5 turn the wheel.
+    void Button(unsigned button, bool down);
+    // Whether no client holds the pointer in a grab, or lets it go within
+    // the timeout: a window manager holds a click while it focuses the
+    // window, a program's menu for as long as the menu is open.
+    bool PointerFree(std::chrono::milliseconds timeout);
     // Key names as Xlib knows them, modifiers joined with "+", combinations
     // apart by blanks: "ctrl+a BackSpace", "shift+Tab", "Return".
     void Keys(const std::string &keys);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -105,6 +106,24 @@ TEST_F(AnnouncerTest, KeepsOnlyTheNewestNotices)
     ASSERT_EQ(announcer.Notices().size(), Announcer::Kept);
     EXPECT_EQ(NoticeWords(announcer.Notices().front()), QStringLiteral("3"));
     EXPECT_EQ(NoticeWords(announcer.Notices().back()), QString::number(said));
+}
+
+// A customer comes at most once a second, and a screen reader that fell a
+// minute behind still finds each notice: one is kept through the 60
+// announcements after it, with its words.
+TEST_F(AnnouncerTest, KeepsANoticeThroughAMinuteOfCustomers)
+{
+    Announcer &announcer = Announcer::Of(window);
+    constexpr std::size_t Later = 60;
+    for (std::size_t i = 0; i <= Later; ++i) {
+        announcer.Say(QString::number(i));
+        ASSERT_TRUE(WaitUntil([&] { return Shown().size() == i + 1; }));
+    }
+
+    const QList<AnnouncementNotice *> inWindow = window.findChildren<AnnouncementNotice *>();
+    EXPECT_TRUE(std::any_of(inWindow.begin(), inWindow.end(), [](AnnouncementNotice *notice) {
+        return NoticeWords(notice) == QStringLiteral("0");
+    })) << "the first notice gave way before 60 more";
 }
 
 TEST_F(AnnouncerTest, BlanksAloneSayNothing)

@@ -84,8 +84,9 @@ void PrintTo(const Expected &expected, std::ostream *out)
 
 // What a screen reader speaks after a move: the word the caret reached, the
 // word at the end of the text (Orca asks for it on Ctrl+Left from there),
-// the character under the caret, and the whole text as the line. A word
-// runs to the next word's start, where Ctrl+Right stops.
+// the character under the caret, the piece after it up to the text's last,
+// and the whole text as the line. A word runs to the next word's start,
+// where Ctrl+Right stops.
 TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
 {
     const QString remark = QStringLiteral("안녕 손님");
@@ -102,6 +103,8 @@ TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
          QStringLiteral("10000"), 0, 5},
         {QStringLiteral("10000"), 5, QAccessible::CharBoundary, Question::At, QString(), 5, 5},
         {QStringLiteral("10000"), 5, QAccessible::CharBoundary, Question::Before,
+         QStringLiteral("0"), 4, 5},
+        {QStringLiteral("10000"), 3, QAccessible::CharBoundary, Question::After,
          QStringLiteral("0"), 4, 5},
         {QStringLiteral("10000"), 2, QAccessible::LineBoundary, Question::At,
          QStringLiteral("10000"), 0, 5},
@@ -120,6 +123,8 @@ TEST_F(LineEditAccessibleTest, NamesThePiecesAScreenReaderSpeaks)
         {QStringLiteral("  1000 "), 1, QAccessible::WordBoundary, Question::At,
          QStringLiteral("  "), 0, 2},
         {remark, 4, QAccessible::WordBoundary, Question::After, QString(), 5, 5},
+        {QStringLiteral("7 책"), 1, QAccessible::WordBoundary, Question::After,
+         QStringLiteral("책"), 2, 3},
         {remark, 0, QAccessible::WordBoundary, Question::Before, QString(), 0, 0},
         {remark, 0, QAccessible::ParagraphBoundary, Question::At, remark, 0, 5},
         {withEmoji, 1, QAccessible::CharBoundary, Question::At, emoji, 1, 3},

@@ -1,6 +1,7 @@
 #include "toolkit/TEdit.h"
 
 #include "CountedClipboard.h"
+#include "ReportRecorder.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <limits>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -547,6 +549,62 @@ private:
     QLineEdit &field_;
     int count_ = 0;
 };
+
+// A field whose edit fails once QLineEdit has changed its text, as memory
+// that runs out while QLineEdit records the change for undo does; the
+// failure leaves only from a frame of ours, so that nothing of Qt's is
+// left behind by it.
+class FailingField : public TEdit {
+public:
+    bool failing = true;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        TEdit::keyPressEvent(event);
+        if (failing)
+            throw std::bad_alloc();
+    }
+};
+
+// Where the caret stands when an edit fails, and the text once the next key
+// has come.
+struct FailedEdit {
+    const char *name;
+    int caret;
+    QString afterTheNextKey;
+};
+
+void PrintTo(const FailedEdit &edit, std::ostream *out)
+{
+    *out << edit.name;
+}
+
+class TEditAfterAFailedEdit : public TEditTest, public testing::WithParamInterface<FailedEdit> {};
+
+// The field's text is as it was, and its caret where the next key is to
+// land.
+TEST_P(TEditAfterAFailedEdit, PutsTheCaretBackWhereItWas)
+{
+    RecordReports();
+    FailingField failing;
+    Focus(failing);
+    failing.setText(QStringLiteral("어서 오세요"));
+    failing.setCursorPosition(GetParam().caret);
+    QTest::keyClick(&failing, Qt::Key_A);
+
+    EXPECT_EQ(failing.text(), QStringLiteral("어서 오세요"));
+    EXPECT_EQ(failing.cursorPosition(), GetParam().caret);
+    failing.failing = false;
+    QTest::keyClick(&failing, Qt::Key_Z);
+    EXPECT_EQ(failing.text(), GetParam().afterTheNextKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carets, TEditAfterAFailedEdit,
+    testing::Values(FailedEdit{"InTheMiddle", 2, QStringLiteral("어서z 오세요")},
+                    FailedEdit{"AtTheEnd", 6, QStringLiteral("어서 오세요z")}),
+    [](const testing::TestParamInfo<FailedEdit> &edit) { return std::string(edit.param.name); });
 
 class TEditCaret : public TEditTest, public testing::WithParamInterface<int> {};
 

@@ -7,7 +7,10 @@
 #include "NamedCases.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -200,6 +203,23 @@ TEST(TMemo, AppendedLineEmptiesTheUndoHistoryBeforeIt)
     QTest::keyClicks(&memo, QStringLiteral("!"));
     QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("typed\nappended"));
+}
+
+// Qt 6.4 takes the first of the pasted data's formats without looking
+// whether there is one: a paste from a clipboard that nobody owns, or whose
+// owner offers nothing, crashed a memo.
+TEST(TMemo, PasteFromAnEmptyClipboardAddsNothing)
+{
+    TMemo memo;
+    memo.setPlainText(QStringLiteral("kept"));
+    memo.show();
+    memo.setFocus();
+    // What X11's clipboard gives while nobody owns it: data of no format.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("kept"));
 }
 
 TEST(TMemo, TabMovesTheFocusOn)

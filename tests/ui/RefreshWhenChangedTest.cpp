@@ -172,7 +172,8 @@ TEST_F(FormFixture, AVisitQuotesAndChargesTheFieldsLastText)
 }
 
 // Both visits of one calendar second draw the first numbers after that
-// second's seed, whatever the visit before drew.
+// second's seed, whatever the generator stood at before: here where a
+// customer would come if none comes this second, and the other way round.
 TEST_F(FormFixture, TwoVisitsInOneSecondDrawTheSameNumbers)
 {
     std::time_t second = 0;
@@ -182,6 +183,8 @@ TEST_F(FormFixture, TwoVisitsInOneSecondDrawTheSameNumbers)
         before = LogLines();
         soldBefore = ShopState.Sold;
         second = std::time(nullptr);
+        const bool comes = DrawsAfter(static_cast<unsigned>(second)).first % 5 == 1;
+        std::srand(SeedWhere([&](const Draws &draws) { return (draws.first % 5 == 1) != comes; }));
         form->Timer2Timer(form->Timer2);
         form->Timer2Timer(form->Timer2);
         if (std::time(nullptr) == second)

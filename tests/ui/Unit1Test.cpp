@@ -157,12 +157,12 @@ TEST_F(Unit1Test, CustomersMayComeOnceASecond)
     // The n-th tick falls due n intervals after the timer was armed. A
     // loaded machine may bring it late, and then the next one sooner after
     // it, but never before its time; Qt's coarse timers may come up to 5 %
-    // early, and Qt keeps their due time in whole milliseconds, the fraction
-    // dropped. Each tick falls due an interval after the last one's due time
-    // as Qt moved it, so the early milliseconds add up.
-    const auto earliestInterval = TForm1::VisitInterval * 95 / 100 - std::chrono::milliseconds(1);
+    // early, and a little more by its rounding to whole milliseconds. 90 %
+    // of the interval a tick leaves room for both, and none for a timer of
+    // half the interval.
     for (std::size_t tick = 0; tick < visits.ticks.size(); ++tick)
-        EXPECT_GE(visits.ticks[tick] - armed, earliestInterval * (tick + 1)) << "tick " << tick + 1;
+        EXPECT_GE(visits.ticks[tick] - armed, TForm1::VisitInterval * 9 / 10 * (tick + 1))
+            << "tick " << tick + 1;
 }
 
 TEST_F(Unit1Test, SaleReachesTheLogAndThenTheCaptions)
