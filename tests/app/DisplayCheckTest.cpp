@@ -3,6 +3,8 @@
 
 #include "app/DisplayCheck.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // The variables that decide where Qt shows its windows.
 const std::vector<std::string> DisplayVariables{
@@ -27,11 +31,6 @@ struct DisplayCase {
     std::vector<std::pair<std::string, std::string>> variables;
     DisplayCheck::Problem problem;
 };
-
-std::ostream &operator<<(std::ostream &out, const DisplayCase &displayCase)
-{
-    return out << displayCase.name;
-}
 
 // Runs a test with none of those variables set but the ones it sets, and
 // gives the caller's back afterwards.
@@ -132,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"OffscreenAfterAnX11ThatIsGone",
                     {{"QT_QPA_PLATFORM", "xcb;offscreen"}, {"DISPLAY", "{dead-x}"}},
                     Problem::None}),
-    [](const testing::TestParamInfo<DisplayCase> &test) { return test.param.name; });
+    NamedCases::CaseName);
 
 // Where the game is an X server's only client (a bare server started for it,
 // or the tests' own), the check's connection must not be the last to leave

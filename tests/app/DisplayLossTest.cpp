@@ -1,5 +1,7 @@
 #include "app/DisplayLoss.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,16 +11,13 @@
 
 namespace {
 
+using NamedCases::PrintTo;
+
 struct QtLine {
     const char *name;
     const char *text;
     bool displayLoss;
 };
-
-void PrintTo(const QtLine &line, std::ostream *out)
-{
-    *out << line.name;
-}
 
 class DisplayLossLine : public testing::TestWithParam<QtLine> {};
 
@@ -40,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                            true},
                     QtLine{"OtherWarning", "QStandardPaths: XDG_RUNTIME_DIR not set", false},
                     QtLine{"QuotedInTheMiddle", "a field held: The X11 connection broke", false}),
-    [](const testing::TestParamInfo<QtLine> &line) { return std::string(line.param.name); });
+    NamedCases::CaseName);
 
 // Sets a variable for one test and gives the caller's value back.
 class VariableForTheTest {

@@ -1,6 +1,8 @@
 #include "ChildProcess.h"
 #include "DisplayFixtures.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 constexpr std::chrono::seconds Deadline(30);
 
@@ -20,11 +24,6 @@ struct NoDisplayCase {
     std::string says;
     std::string variable;
 };
-
-std::ostream &operator<<(std::ostream &out, const NoDisplayCase &noDisplayCase)
-{
-    return out << noDisplayCase.name;
-}
 
 class NoDisplayTest : public testing::TestWithParam<NoDisplayCase> {
 protected:
@@ -82,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {"DISPLAY={strict-x}", "XAUTHORITY={runtime}/none"},
                       "refused the authorisation",
                       "XAUTHORITY"}),
-    [](const testing::TestParamInfo<NoDisplayCase> &test) { return test.param.name; });
+    NamedCases::CaseName);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/RepeatFolding.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock::time_point;
@@ -81,11 +85,6 @@ struct FoldCase {
     std::vector<std::string> written;
 };
 
-void PrintTo(const FoldCase &fold, std::ostream *out)
-{
-    *out << fold.name;
-}
-
 // "a" at each fourth second from the first moment to the last.
 std::vector<Coming> EveryFourSeconds(std::chrono::seconds first, std::chrono::seconds last)
 {
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldCase{"ADifferentCategoryIsAnotherMessage",
                              {{0ms, "a"}, {1ms, "a", QtWarningMsg, "qt.accessibility.atspi"}},
                              {"a", "a"}}),
-    [](const testing::TestParamInfo<FoldCase> &fold) { return std::string(fold.param.name); });
+    NamedCases::CaseName);
 
 // The count goes out with the kind and category of what it counts.
 TEST_F(FoldingFixture, TheCountKeepsTheKindAndCategoryOfTheMessage)

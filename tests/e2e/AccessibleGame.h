@@ -53,16 +53,25 @@ inline std::optional<Accessible> Field(const std::vector<Accessible> &tree)
     return FindAccessible(tree, "text", PriceField);
 }
 
-// Reads the tree until the check passes or the time is up; returns the last
-// tree read, for the test's own assertions.
-template <typename Check>
-std::vector<Accessible> TreeWhen(const SessionBus &bus, pid_t pid, Check check)
+// Trees that never end a wait before its time: most waits are for a
+// state that comes in the end, whatever the tree held before.
+inline bool NeverGivesUp(const std::vector<Accessible> &)
+{
+    return false;
+}
+
+// Reads the tree until the check passes, a tree passes givesUp (it shows
+// that the state awaited will not come), or the time is up; returns the
+// last tree read, for the test's own assertions.
+template <typename Check, typename GivesUp = decltype(&NeverGivesUp)>
+std::vector<Accessible> TreeWhen(const SessionBus &bus, pid_t pid, Check check,
+                                 GivesUp givesUp = &NeverGivesUp)
 {
     std::vector<Accessible> tree;
     PollUntil(
         [&] {
             tree = ReadAccessibleTree(bus, pid);
-            return check(tree);
+            return check(tree) || givesUp(tree);
         },
         Timeout);
     return tree;

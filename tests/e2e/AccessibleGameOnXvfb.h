@@ -39,9 +39,10 @@ protected:
         }))) << "the game never showed itself to the screen reader";
     }
 
-    template <typename Check> std::vector<Accessible> Tree(Check check)
+    template <typename Check, typename GivesUp = decltype(&AccessibleGame::NeverGivesUp)>
+    std::vector<Accessible> Tree(Check check, GivesUp givesUp = &AccessibleGame::NeverGivesUp)
     {
-        return AccessibleGame::TreeWhen(*bus_, Game().Pid(), check);
+        return AccessibleGame::TreeWhen(*bus_, Game().Pid(), check, givesUp);
     }
 
     std::unique_ptr<SessionBus> bus_;

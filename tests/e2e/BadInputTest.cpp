@@ -7,6 +7,8 @@
 #include "Player.h"
 #include "WindowDesign.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace std::chrono_literals;
 
@@ -136,11 +140,6 @@ struct PriceCase {
     std::optional<long long> price;
 };
 
-void PrintTo(const PriceCase &price, std::ostream *out)
-{
-    *out << price.name;
-}
-
 class PriceInput : public BadInputTest, public testing::WithParamInterface<PriceCase> {};
 
 TEST_P(PriceInput, IsTakenOrReportedOnceAndKeptAsTyped)
@@ -215,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{"Emoji", "💰", Entry::Typed, std::nullopt},
                     PriceCase{"HundredThousandDigitsPasted", std::string(100'000, '9'),
                               Entry::Pasted, std::nullopt}),
-    [](const testing::TestParamInfo<PriceCase> &price) { return std::string(price.param.name); });
+    NamedCases::CaseName);
 
 struct SpeechCase {
     const char *name;
@@ -224,11 +223,6 @@ struct SpeechCase {
     // The line that the log gains.
     std::string spoken;
 };
-
-void PrintTo(const SpeechCase &speech, std::ostream *out)
-{
-    *out << speech.name;
-}
 
 class SpeechInput : public BadInputTest, public testing::WithParamInterface<SpeechCase> {};
 
@@ -270,9 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpeechInput,
                                                     Entry::Pasted, "첫째 줄 둘째 줄"},
                                          SpeechCase{"MebibyteOfDigitsPasted", MebibyteOfDigits,
                                                     Entry::Pasted, MebibyteOfDigits}),
-                         [](const testing::TestParamInfo<SpeechCase> &speech) {
-                             return std::string(speech.param.name);
-                         });
+                         NamedCases::CaseName);
 
 // The same word pasted into the log itself, over its lines: the log shows
 // it, and the game still answers the player and a close.

@@ -5,17 +5,20 @@
 
 #include "toolkit/ReadableText.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // Each caption of the design that reads at less than the least contrast on
 // its ground, with the contrast its pixels show; empty when all read.
@@ -53,11 +56,6 @@ struct SchemeCase {
     // A scheme that the desktop switches to while the game runs.
     std::optional<Scheme> switchedTo;
 };
-
-void PrintTo(const SchemeCase &scheme, std::ostream *out)
-{
-    *out << scheme.name;
-}
 
 const SchemeCase SchemeCases[] = {
     {"DefaultScheme", false, Scheme::Default, std::nullopt},
@@ -127,8 +125,6 @@ TEST_P(DesktopSchemeTest, EveryCaptionReadsOnItsGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, DesktopSchemeTest, testing::ValuesIn(SchemeCases),
-                         [](const testing::TestParamInfo<SchemeCase> &scheme) {
-                             return std::string(scheme.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

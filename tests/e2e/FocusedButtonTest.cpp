@@ -7,14 +7,17 @@
 #include "Player.h"
 #include "WindowDesign.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <tuple>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 enum class Focus { SpeechField, Button };
 
@@ -25,11 +28,6 @@ struct KeyCase {
     const char *key;
     bool presses;
 };
-
-void PrintTo(const KeyCase &key, std::ostream *out)
-{
-    *out << key.name;
-}
 
 const KeyCase Keys[] = {
     {"ReturnOnTheButton", Focus::Button, "Return", true},

@@ -9,6 +9,7 @@
 #include "GameOnDesktop.h"
 #include "OrcaScreenReader.h"
 #include "SpokenGame.h"
+#include "SpokenPast.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,16 @@ protected:
 TEST_P(GnomeShellScreenReaderTest, TheNextVisitAndTheStatusAreHeard)
 {
     // A visit is heard as the game words it by default, in a few words.
-    ASSERT_TRUE(orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size()))
+    ASSERT_TRUE(
+        orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit))
         << "no customer's visit was spoken";
 
-    const std::size_t before = orca_->Said().size();
+    const std::vector<std::string> said = orca_->Said();
+    PastTheAnswer statusSpoken(said, ReadAccessibleTree(*bus_, game_->Pid()));
     desktop_->Keys("F2");
-    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, before)) << "the status was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, statusSpoken.From(),
+                                 AnyOf(IsUnreadableStatus, statusSpoken)))
+        << "the status was not spoken";
 }
 
 // Orca names the window as it starts, and then the field that has the

@@ -10,17 +10,20 @@
 #include "Player.h"
 #include "SessionBus.h"
 #include "SpokenGame.h"
+#include "SpokenPast.h"
+
+#include "NamedCases.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <ostream>
-#include <string>
 #include <thread>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace SpokenGame;
 
@@ -32,11 +35,6 @@ struct LateCase {
     // Whether GNOME's setting is turned on before Orca starts.
     bool setting;
 };
-
-void PrintTo(const LateCase &late, std::ostream *out)
-{
-    *out << late.name;
-}
 
 class LateScreenReaderTest : public GameOnXvfb, public testing::WithParamInterface<LateCase> {
 protected:
@@ -71,20 +69,22 @@ TEST_P(LateScreenReaderTest, TheNextVisitAndTheStatusAreHeard)
     orca_ = std::make_unique<OrcaScreenReader>(Server().ClientEnvironment(), *bus_);
 
     // A visit is heard as the game words it by default, in a few words.
-    ASSERT_TRUE(orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size()))
+    ASSERT_TRUE(
+        orca_->WaitToSay(IsBriefVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit))
         << "no customer's visit was spoken";
 
     Player player(Server(), *window);
-    const std::size_t before = orca_->Said().size();
+    const std::vector<std::string> said = orca_->Said();
+    PastTheAnswer statusSpoken(said, ReadAccessibleTree(*bus_, Game().Pid()));
     player.Keys("F2");
-    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, before)) << "the status was not spoken";
+    EXPECT_TRUE(orca_->WaitToSay(IsStatus, SpeechTimeout, statusSpoken.From(),
+                                 AnyOf(IsUnreadableStatus, statusSpoken)))
+        << "the status was not spoken";
 }
 
 INSTANTIATE_TEST_SUITE_P(TurnedOn, LateScreenReaderTest,
                          testing::Values(LateCase{"ByHand", false, false},
                                          LateCase{"ByGnomesSetting", true, true}),
-                         [](const testing::TestParamInfo<LateCase> &late) {
-                             return std::string(late.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "ScenePixels.h"
 #include "WindowDesign.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -64,8 +66,6 @@ TEST_P(MainWindowTest, EndsWithStatusZeroWhenItsWindowIsClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartedWith, MainWindowTest, testing::ValuesIn(CommandLines),
-                         [](const testing::TestParamInfo<ArgumentCase> &commandLine) {
-                             return std::string(commandLine.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

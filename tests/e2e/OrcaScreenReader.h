@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,11 +40,31 @@ public:
     // first; the lines of a text of several lines are joined with "\n".
     std::vector<std::string> Brailled() const;
 
+    // Words that never end a wait before its time: for the words that Orca
+    // says itself, a key's echo or a control's name, as nothing it says
+    // shows that they will not come.
+    static bool NeverGivesUp(const std::string &) { return false; }
+
     // Waits until an utterance from the given one on (an index into Said)
-    // passes the check, and returns it; nothing when the time is up.
-    template <typename Check>
+    // passes the check, and returns it; nothing when the time is up, or
+    // once an utterance that passes givesUp comes before it: words that
+    // show the awaited ones will not come, such as a visit worded as the
+    // test cannot read (each wait says why its rule holds); the rule sees
+    // each utterance once, in order, and may count. Which words
+    // ended the wait goes to the standard error, beside the test's own
+    // message.
+    template <typename Check, typename GivesUp = decltype(&NeverGivesUp)>
     std::optional<std::string> WaitToSay(Check check, std::chrono::milliseconds timeout,
-                                         std::size_t from = 0) const;
+                                         std::size_t from = 0,
+                                         GivesUp givesUp = &NeverGivesUp) const;
+
+    // The same for as many utterances, one after the other, as the count:
+    // returns those that passed, fewer than the count when the wait ended
+    // before.
+    template <typename Check, typename GivesUp = decltype(&NeverGivesUp)>
+    std::vector<std::string> WaitToSayEach(std::size_t count, Check check,
+                                           std::chrono::milliseconds timeout, std::size_t from = 0,
+                                           GivesUp givesUp = &NeverGivesUp) const;
 
     // Waits until the words were said from the utterance at the index on,
     // as SaidWords finds them, and returns the index after their last
@@ -87,19 +108,40 @@ bool SaysWords(std::string_view utterance, std::string_view words);
 std::optional<std::size_t> SaidWords(const std::vector<std::string> &said, std::string_view words,
                                      std::size_t from = 0);
 
-template <typename Check>
-std::optional<std::string>
-OrcaScreenReader::WaitToSay(Check check, std::chrono::milliseconds timeout, std::size_t from) const
+template <typename Check, typename GivesUp>
+std::vector<std::string> OrcaScreenReader::WaitToSayEach(std::size_t count, Check check,
+                                                         std::chrono::milliseconds timeout,
+                                                         std::size_t from, GivesUp givesUp) const
 {
-    std::optional<std::string> found;
+    std::vector<std::string> found;
+    std::optional<std::string> past;
+    // Each utterance is weighed once, in order, so that a rule may count:
+    // what Said returns only grows.
+    std::size_t next = from;
     PollUntil(
         [&] {
             const std::vector<std::string> said = Said();
-            for (std::size_t i = from; i < said.size() && !found; ++i)
-                if (check(said[i]))
-                    found = said[i];
-            return found.has_value();
+            for (; next < said.size() && found.size() < count && !past; ++next) {
+                if (check(said[next]))
+                    found.push_back(said[next]);
+                else if (givesUp(said[next]))
+                    past = said[next];
+            }
+            return found.size() == count || past.has_value();
         },
         timeout);
+    if (past)
+        std::cerr << "Orca spoke past the words awaited: '" << *past << "'\n";
     return found;
+}
+
+template <typename Check, typename GivesUp>
+std::optional<std::string> OrcaScreenReader::WaitToSay(Check check,
+                                                       std::chrono::milliseconds timeout,
+                                                       std::size_t from, GivesUp givesUp) const
+{
+    std::vector<std::string> found = WaitToSayEach(1, check, timeout, from, givesUp);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
 }

@@ -10,16 +10,19 @@
 #include "WindowDesign.h"
 #include "XQueries.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace AccessibleGame;
 
@@ -124,11 +127,6 @@ struct DismissKey {
     const char *key;
 };
 
-void PrintTo(const DismissKey &key, std::ostream *out)
-{
-    *out << key.name;
-}
-
 class ReportKeysTest : public ReportTest, public testing::WithParamInterface<DismissKey> {};
 
 // A keyboard player switches to the report on purpose (with the window
@@ -163,8 +161,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReportKeysTest,
                          testing::Values(DismissKey{"Return", "Return"},
                                          DismissKey{"KeypadEnter", "KP_Enter"},
                                          DismissKey{"Escape", "Escape"}),
-                         [](const testing::TestParamInfo<DismissKey> &key) {
-                             return std::string(key.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

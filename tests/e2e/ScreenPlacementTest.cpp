@@ -7,6 +7,8 @@
 #include "Player.h"
 #include "WindowDesign.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,8 @@
 #include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 struct ScreenCase {
     const char *name;
@@ -31,11 +35,6 @@ struct ScreenCase {
     bool fullWidth;
     bool fullHeight;
 };
-
-void PrintTo(const ScreenCase &screen, std::ostream *out)
-{
-    *out << screen.name;
-}
 
 const ScreenCase Screens[] = {
     {"LargeUnderAWindowManager", XvfbServer::LargeScreen, "1", true, true, true, true},
@@ -155,8 +154,6 @@ TEST_F(LaptopScreenTest, PlayerSpeaksWithTheBottomRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPlacementTest, testing::ValuesIn(Screens),
-                         [](const testing::TestParamInfo<ScreenCase> &screen) {
-                             return std::string(screen.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

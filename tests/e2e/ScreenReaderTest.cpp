@@ -11,7 +11,10 @@
 #include "OrcaScreenReader.h"
 #include "Player.h"
 #include "SpokenGame.h"
+#include "SpokenPast.h"
 #include "WindowDesign.h"
+
+#include "NamedCases.h"
 
 #include "shop/Catalogue.h"
 
@@ -21,12 +24,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace AccessibleGame;
 using namespace SpokenGame;
@@ -110,17 +114,28 @@ protected:
         })));
     }
 
+    // Where Orca and the game's log stand as the player is about to press
+    // a key or click, for the wait for the game's answer.
+    PastTheAnswer BeforeTheAnswer()
+    {
+        const std::vector<std::string> said = orca_->Said();
+        return PastTheAnswer(said, ReadAccessibleTree(*bus_, Game().Pid()));
+    }
+
     // Switches the announcements to the whole exchange, and waits until
     // Orca says so.
     void SwitchToTheFullWording()
     {
-        const std::size_t before = orca_->Said().size();
+        PastTheAnswer answer = BeforeTheAnswer();
         player_->Keys("F4");
+        // The game words its visits in full only once the key has switched
+        // the wording, and says so as it switches: a visit in full spoken
+        // first shows that the words of the switch will not come.
         ASSERT_TRUE(orca_->WaitToSay(
             [](const std::string &words) {
                 return SaysWords(NotifiedWords(words), std::string(FullWording));
             },
-            SpeechTimeout, before))
+            SpeechTimeout, answer.From(), AnyOf(IsFullVisit, answer)))
             << "Orca did not say that the wording changed";
     }
 
@@ -133,11 +148,6 @@ struct FocusCase {
     std::string control;
 };
 
-void PrintTo(const FocusCase &focus, std::ostream *out)
-{
-    *out << focus.name;
-}
-
 class VisitSpokenTest : public ScreenReaderTest, public testing::WithParamInterface<FocusCase> {};
 
 // A visit is spoken in a few words, which tell of the lines it left in the
@@ -147,7 +157,7 @@ TEST_P(VisitSpokenTest, WhereverTheFocusIs)
     FocusOn(GetParam().control);
     const std::size_t brailled = orca_->Brailled().size();
     const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit);
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
 
     const std::optional<BriefVisit> brief = BriefVisitIn(*visit);
@@ -166,9 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Focus, VisitSpokenTest,
                          testing::Values(FocusCase{"Log", "대화창"},
                                          FocusCase{"PriceField", PriceField},
                                          FocusCase{"SpeechField", "할 말"}),
-                         [](const testing::TestParamInfo<FocusCase> &focus) {
-                             return std::string(focus.param.name);
-                         });
+                         NamedCases::CaseName);
 
 // The captions' words for an item, by the name its customers say.
 std::string SoldCaptionOf(const std::string &request)
@@ -186,13 +194,18 @@ TEST_F(ScreenReaderTest, NamesTheTakingsAfterASaleInTheFullWording)
 {
     FocusOn(PriceField);
     ASSERT_NO_FATAL_FAILURE(SwitchToTheFullWording());
-    // Two sales, so that the second's takings follow from the first's.
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            const std::vector<std::string> said = orca_->Said();
-            return std::count_if(said.begin(), said.end(), IsSale) >= 2;
-        },
-        2 * SaleTimeout))
+    // The log holds each answer before Orca, however far behind, speaks
+    // it: an answer there worded otherwise, before the first sale, means
+    // no sale will be read. Without a sale in time, the wait for Orca's
+    // words below decides.
+    const std::vector<Accessible> logged = Tree([](const auto &now) {
+        return LogHolds(now, {std::string(Purchase)}) || AnswerWordedOtherwise(now);
+    });
+    ASSERT_EQ(AnswerWordedOtherwise(logged), std::nullopt) << "a customer's answer in the log";
+    // Two sales, so that the second's takings follow from the first's; a
+    // visit that cannot be read, in either wording, shows that no sale
+    // will be read either.
+    ASSERT_EQ(orca_->WaitToSayEach(2, IsSale, 2 * SaleTimeout, 0, IsUnreadableVisit).size(), 2u)
         << "two sales were not spoken";
 
     // Orca may speak a visit long after the game had it, when a loaded
@@ -313,7 +326,7 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
 {
     ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
     FocusOn("말하기");
-    const std::size_t before = orca_->Said().size();
+    PastTheAnswer remark = BeforeTheAnswer();
     // On one core's share for four tests, no Space has been heard at all
     // once the focus reached the button, neither by Orca nor by the game,
     // however often it was pressed. This test is about what Orca says of a
@@ -326,7 +339,7 @@ TEST_F(ScreenReaderTest, SpeaksThePlayersRemark)
     };
     ASSERT_TRUE(spoke(Tree(spoke))) << "the click did not speak";
 
-    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, remark.From(), remark))
         << "the remark was not spoken";
     EXPECT_TRUE(Focused(Tree([](const auto &now) { return Focused(now, "말하기"); }), "말하기"));
 }
@@ -342,8 +355,9 @@ TEST_F(ScreenReaderTest, SpeaksTheRemarkSentWithTabAndSpace)
         orca_->WaitToSay([](const std::string &words) { return NamesButton(words, "말하기"); },
                          SpeechTimeout, before))
         << "Orca did not name the button";
+    PastTheAnswer remark = BeforeTheAnswer();
     player_->Keys("space");
-    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    EXPECT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, remark.From(), remark))
         << "the remark was not spoken";
 }
 
@@ -385,7 +399,8 @@ std::vector<std::string> VisitsAfterTheRemark(const std::vector<Accessible> &tre
 TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehindHalfAMinute)
 {
     ASSERT_NO_FATAL_FAILURE(TypeTheRemark());
-    const std::size_t before = orca_->Said().size();
+    PastTheAnswer remarkSpoken = BeforeTheAnswer();
+    const std::size_t before = remarkSpoken.From();
 
     orca_->Pause();
     const auto paused = std::chrono::steady_clock::now();
@@ -399,29 +414,30 @@ TEST_F(ScreenReaderTest, SpeaksEachAnnouncementAfterFallingBehindHalfAMinute)
         return std::chrono::steady_clock::now() - paused >= std::chrono::seconds(30) &&
                logged.size() >= 2;
     };
-    const bool visited = halfAMinuteOfCustomers(Tree(halfAMinuteOfCustomers));
+    // The half minute need not run out for an answer worded otherwise.
+    const std::vector<Accessible> tree = Tree(halfAMinuteOfCustomers, [](const auto &now) {
+        return AnswerWordedOtherwise(now).has_value();
+    });
+    const bool visited = halfAMinuteOfCustomers(tree);
     orca_->Resume();
+    ASSERT_EQ(AnswerWordedOtherwise(tree), std::nullopt) << "a customer's answer in the log";
     ASSERT_TRUE(visited) << "no two customers came in half a minute after the remark";
 
-    ASSERT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before))
+    ASSERT_TRUE(orca_->WaitToSay(NamesTheRemark, SpeechTimeout, before, remarkSpoken))
         << "the remark was not spoken";
     // Orca speaks in the order the game announced: the visits after the
     // remark begin with those logged while it was stopped, each once.
-    const auto spokenAfterTheRemark = [&] {
-        std::vector<std::string> spoken;
-        const std::vector<std::string> said = orca_->Said();
-        auto remark = std::find_if(said.begin() + static_cast<std::ptrdiff_t>(before), said.end(),
-                                   NamesTheRemark);
-        for (auto words = remark; words != said.end(); ++words)
-            if (const std::optional<BriefVisit> visit = BriefVisitIn(*words))
-                spoken.push_back(visit->item.caption + " " + visit->price + "원, " + visit->answer);
-        return spoken;
-    };
-    EXPECT_TRUE(
-        PollUntil([&] { return spokenAfterTheRemark().size() >= logged.size(); }, SpeechTimeout))
-        << logged.size() << " visits came while Orca was stopped";
-    std::vector<std::string> spoken = spokenAfterTheRemark();
-    spoken.resize(std::min(spoken.size(), logged.size()));
+    const std::vector<std::string> said = orca_->Said();
+    const auto remark =
+        static_cast<std::size_t>(std::find_if(said.begin() + static_cast<std::ptrdiff_t>(before),
+                                              said.end(), NamesTheRemark) -
+                                 said.begin());
+    std::vector<std::string> spoken;
+    for (const std::string &words : orca_->WaitToSayEach(logged.size(), IsBriefVisit, SpeechTimeout,
+                                                         remark, IsUnreadableVisit)) {
+        const BriefVisit visit = *BriefVisitIn(words);
+        spoken.push_back(visit.item.caption + " " + visit.price + "원, " + visit.answer);
+    }
     EXPECT_EQ(spoken, logged) << "not each visit of the half minute was spoken once, in order";
 }
 
@@ -450,7 +466,7 @@ TEST_F(ScreenReaderTest, SpeaksTheReportOnceAsItAppears)
 
     // Orca speaks in the order things happen: once it has spoken a visit
     // after the report closed, it has said all it had to say of the report.
-    ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()));
+    ASSERT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit));
     const std::vector<std::string> said = orca_->Said();
     EXPECT_EQ(std::count_if(said.begin(), said.end(), IsReportHeading), 1);
 }
@@ -499,11 +515,6 @@ struct WordCase {
     std::string field, text, end, arrow, word;
 };
 
-void PrintTo(const WordCase &word, std::ostream *out)
-{
-    *out << word.name;
-}
-
 class WordMoveTest : public ScreenReaderTest, public testing::WithParamInterface<WordCase> {};
 
 // End, then Ctrl+Left with Ctrl held as a hand holds it: Orca asks the
@@ -542,7 +553,7 @@ TEST_P(WordMoveTest, CtrlArrowNamesTheWordAndTheGameGoesOn)
     EXPECT_TRUE(heardCtrl) << "Orca did not hear Ctrl";
     EXPECT_TRUE(named) << "Orca did not name " << word.word;
 
-    EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size()))
+    EXPECT_TRUE(orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit))
         << "no customer was spoken after the move";
 }
 
@@ -551,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WordCase{"PriceField", "책 가격", "10000", "End", "Left", "10000"},
                     WordCase{"SpeechField", "할 말", "안녕 손님", "End", "Left", "손님"},
                     WordCase{"FirstRight", "할 말", "가나 다라 마바", "Home", "Right", "가나"}),
-    [](const testing::TestParamInfo<WordCase> &word) { return std::string(word.param.name); });
+    NamedCases::CaseName);
 
 // F2 speaks the whole status and the wording where the keys are, and the
 // braille display shows it; F3 the last exchange again, in full. Neither
@@ -560,13 +571,15 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 {
     FocusOn(PriceField);
     const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit);
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
 
-    std::size_t before = orca_->Said().size();
     const std::size_t brailled = orca_->Brailled().size();
+    PastTheAnswer statusSpoken = BeforeTheAnswer();
     player_->Keys("F2");
-    const std::optional<std::string> status = orca_->WaitToSay(IsStatus, SpeechTimeout, before);
+    // The takings worded otherwise end the wait too: the key has one answer.
+    const std::optional<std::string> status = orca_->WaitToSay(
+        IsStatus, SpeechTimeout, statusSpoken.From(), AnyOf(IsUnreadableStatus, statusSpoken));
     EXPECT_TRUE(status) << "the status was not spoken";
     if (status) {
         EXPECT_TRUE(PollUntil([&] { return Brailled(*orca_, NotifiedWords(*status), brailled); },
@@ -576,9 +589,10 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 
     // The exchange repeated is the last the game had, in full, which Orca
     // may have spoken in a few words or not yet at all.
-    before = orca_->Said().size();
+    PastTheAnswer exchangeSpoken = BeforeTheAnswer();
     player_->Keys("F3");
-    EXPECT_TRUE(orca_->WaitToSay(IsFullVisit, SpeechTimeout, before))
+    EXPECT_TRUE(orca_->WaitToSay(IsFullVisit, SpeechTimeout, exchangeSpoken.From(),
+                                 AnyOf(IsUnreadableVisit, exchangeSpoken)))
         << "the last exchange was not spoken again in full";
 
     const std::vector<Accessible> after = Tree([](const auto &now) { return Field(now)->focused; });
@@ -592,20 +606,17 @@ TEST_F(ScreenReaderTest, StatusKeySpeaksTheIncomeAndEveryCount)
 TEST_F(ScreenReaderTest, HistoryKeysStepBackAndForthThroughTheExchanges)
 {
     FocusOn("대화창");
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            const std::vector<std::string> said = orca_->Said();
-            return std::count_if(said.begin(), said.end(), IsBriefVisit) >= 2;
-        },
-        2 * VisitTimeout))
+    ASSERT_EQ(orca_->WaitToSayEach(2, IsBriefVisit, 2 * VisitTimeout, 0, IsUnreadableVisit).size(),
+              2u)
         << "two visits were not spoken";
 
     std::vector<std::string> heard;
     for (const char *key : {"F5", "F5", "F6"}) {
-        const std::size_t before = orca_->Said().size();
+        PastTheAnswer exchangeSpoken = BeforeTheAnswer();
         player_->Keys(key);
         const std::optional<std::string> exchange =
-            orca_->WaitToSay(IsFullVisit, SpeechTimeout, before);
+            orca_->WaitToSay(IsFullVisit, SpeechTimeout, exchangeSpoken.From(),
+                             AnyOf(IsUnreadableVisit, exchangeSpoken));
         ASSERT_TRUE(exchange) << key << " spoke no exchange in full";
         heard.push_back(*exchange);
     }

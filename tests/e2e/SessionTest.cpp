@@ -6,6 +6,8 @@
 #include "Player.h"
 #include "WindowDesign.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -15,10 +17,11 @@
 #include <climits>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace std::chrono_literals;
 
@@ -71,11 +74,6 @@ struct SessionSignal {
     int number;
 };
 
-void PrintTo(const SessionSignal &signal, std::ostream *out)
-{
-    *out << signal.name;
-}
-
 class SessionSignalTest : public SessionTest, public testing::WithParamInterface<SessionSignal> {};
 
 TEST_P(SessionSignalTest, ClosesTheGameWithStatusZeroWhileAReportIsOpen)
@@ -94,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalTest,
                          testing::Values(SessionSignal{"Logout", SIGTERM},
                                          SessionSignal{"TerminalClosed", SIGHUP},
                                          SessionSignal{"CtrlC", SIGINT}),
-                         [](const testing::TestParamInfo<SessionSignal> &signal) {
-                             return std::string(signal.param.name);
-                         });
+                         NamedCases::CaseName);
 
 // Under nohup the terminal's hang-up is ignored, and stays so; the other
 // two still close the game, and SIGQUIT keeps its default, which ends the

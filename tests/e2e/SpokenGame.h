@@ -39,6 +39,7 @@ inline bool NamesButton(const std::string &words, const std::string &name)
 // A customer's request, the first line of a visit.
 inline constexpr std::string_view Request = "손님:저기요, ";
 inline constexpr std::string_view Purchase = "손님:살게요!";
+inline constexpr std::string_view NoSale = "손님:안 사요";
 
 // The lines of a notification that Orca spoke; none for other words.
 inline std::vector<std::string> NotifiedLines(const std::string &words)
@@ -53,11 +54,13 @@ inline std::vector<std::string> NotifiedLines(const std::string &words)
 }
 
 // Whether the words are a customer's visit in full: its lines, as the
-// game announces it once the wording key has switched to them.
+// game announces it once the wording key has switched to them, the
+// customer's answer among them.
 inline bool IsFullVisit(const std::string &words)
 {
     const std::vector<std::string> lines = NotifiedLines(words);
-    return !lines.empty() && lines.front().starts_with(Request);
+    return lines.size() >= 4 && lines.front().starts_with(Request) &&
+           (lines[2] == Purchase || lines[2] == NoSale);
 }
 
 // A sale in full.
@@ -217,7 +220,7 @@ inline void ExpectVisitLines(const std::vector<std::string> &lines)
         << lines[0];
     EXPECT_TRUE(lines[1].starts_with("나:아, 그거요? ") && lines[1].ends_with("원입니다."))
         << lines[1];
-    EXPECT_TRUE(lines[2] == Purchase || lines[2] == "손님:안 사요") << lines[2];
+    EXPECT_TRUE(lines[2] == Purchase || lines[2] == NoSale) << lines[2];
     EXPECT_EQ(lines[3], "나:다른 손님은 언제 올까...");
     EXPECT_EQ(lines.size(), lines[2] == Purchase ? 5u : 4u);
 }

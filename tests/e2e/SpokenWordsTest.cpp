@@ -4,14 +4,17 @@
 
 #include "OrcaScreenReader.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 struct WordsCase {
     const char *name;
@@ -20,11 +23,6 @@ struct WordsCase {
     // The index after the words' last utterance, when they were said.
     std::optional<std::size_t> end;
 };
-
-void PrintTo(const WordsCase &words, std::ostream *out)
-{
-    *out << words.name;
-}
 
 class SaidWordsTest : public testing::TestWithParam<WordsCase> {};
 
@@ -61,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"MoreThanTheWords", {"10000 selected and more"}, "10000 selected", std::nullopt},
         WordsCase{"TwoStops", {"10000 selected.."}, "10000 selected", std::nullopt},
         WordsCase{"NothingSaid", {}, "10000 selected", std::nullopt}),
-    [](const testing::TestParamInfo<WordsCase> &words) { return std::string(words.param.name); });
+    NamedCases::CaseName);
 
 TEST(SaidWordsFrom, LooksFromTheIndexOn)
 {

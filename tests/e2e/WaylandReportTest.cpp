@@ -6,15 +6,17 @@
 #include "AccessibleGame.h"
 #include "GameOnWeston.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using namespace AccessibleGame;
 
@@ -45,11 +47,6 @@ struct DismissKey {
     // As Xlib names the key (XStringToKeysym).
     const char *key;
 };
-
-void PrintTo(const DismissKey &key, std::ostream *out)
-{
-    *out << key.name;
-}
 
 class WaylandReportKeysTest : public WaylandReportTest,
                               public testing::WithParamInterface<DismissKey> {};
@@ -84,8 +81,6 @@ TEST_P(WaylandReportKeysTest, DismissTheNoticeThePlayerTabbedTo)
 INSTANTIATE_TEST_SUITE_P(Keys, WaylandReportKeysTest,
                          testing::Values(DismissKey{"Return", "Return"},
                                          DismissKey{"Escape", "Escape"}),
-                         [](const testing::TestParamInfo<DismissKey> &key) {
-                             return std::string(key.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

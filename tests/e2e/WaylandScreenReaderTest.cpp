@@ -6,6 +6,7 @@
 #include "AccessibleGame.h"
 #include "GameOnWeston.h"
 #include "SpokenGame.h"
+#include "SpokenPast.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
 TEST_F(WaylandScreenReaderTest, SpeaksAVisitAndTheReportWhileTheFieldKeepsTheKeys)
 {
     const std::optional<std::string> visit =
-        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size());
+        orca_->WaitToSay(IsVisit, VisitTimeout, orca_->Said().size(), IsUnreadableVisit);
     ASSERT_TRUE(visit) << "no customer's visit was spoken";
     EXPECT_TRUE(BriefVisitIn(*visit)) << "not in a few words: " << *visit;
 

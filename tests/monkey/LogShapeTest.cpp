@@ -3,13 +3,16 @@
 
 #include "LogShape.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 const std::string Start = "               대화창\n나:가게 오픈합니다!\n \n";
 const std::string Sale = "손님:저기요, 뽑기를 사고 싶은데...\n나:아, 그거요? -1000원입니다.\n"
@@ -26,11 +29,6 @@ struct LogCase {
     int visits = 0;
     int remarks = 0;
 };
-
-void PrintTo(const LogCase &log, std::ostream *out)
-{
-    *out << log.name;
-}
 
 class LogShapeTest : public testing::TestWithParam<LogCase> {};
 
@@ -73,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"LineNobodyAppends", Start + "누구:안녕\n \n",
                 "line 4: expected a visit or a remark"},
         LogCase{"UnendedLastLine", Start + "나:", "the log does not end with a line break"}),
-    [](const testing::TestParamInfo<LogCase> &log) { return std::string(log.param.name); });
+    NamedCases::CaseName);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "runtime/Exception.h"
 #include "runtime/StrToInt.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +11,8 @@
 #include <string_view>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // What StrToInt makes of a text: its value, or its message.
 std::string Outcome(std::string_view text)
@@ -32,11 +36,6 @@ struct BoundCase {
     const char *name;
     std::string text;
 };
-
-void PrintTo(const BoundCase &bound, std::ostream *out)
-{
-    *out << bound.name;
-}
 
 class BoundForStrToIntCase : public testing::TestWithParam<BoundCase> {};
 
@@ -72,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundCase{"EmojiLongerThanTheMessageQuotes", Repeated("💰", 100)},
                     BoundCase{"ZerosThenHangul", std::string(45, '0') + Repeated("가", 45)},
                     BoundCase{"IsolatesLongerThanTheMessageQuotes", Repeated("\u2067a", 60)}),
-    [](const testing::TestParamInfo<BoundCase> &bound) { return std::string(bound.param.name); });
+    NamedCases::CaseName);
 
 // Texts made of the characters that StrToInt tells apart, with runs of
 // zeros long and short, around the lengths where the message cuts.

@@ -1,13 +1,16 @@
 #include "runtime/StrToInt.h"
 #include "runtime/Exception.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // The refusal as the player reads it: the text between quotes, as an
 // isolate of its own (U+2068 ... U+2069), then the sentence.
@@ -27,11 +30,6 @@ struct Accepted {
     std::int32_t value;
 };
 
-void PrintTo(const Accepted &accepted, std::ostream *out)
-{
-    *out << accepted.name;
-}
-
 class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(StrToIntAccepts, SignedDecimalDigits)
@@ -49,17 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"Smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
                     Accepted{"LargestAfterManyZeros", "0000000000000000000002147483647",
                              2147483647}),
-    [](const testing::TestParamInfo<Accepted> &test) { return std::string(test.param.name); });
+    NamedCases::CaseName);
 
 struct Refused {
     const char *name;
     std::string text;
 };
-
-void PrintTo(const Refused &refused, std::ostream *out)
-{
-    *out << refused.name;
-}
 
 class StrToIntRefuses : public testing::TestWithParam<Refused> {};
 
@@ -88,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"OnePastLargest", "2147483648"}, Refused{"OnePastSmallest", "-2147483649"},
         Refused{"TwentyNines", "99999999999999999999"},
         Refused{"TwentyDigits", "12345678901234567890"}),
-    [](const testing::TestParamInfo<Refused> &test) { return std::string(test.param.name); });
+    NamedCases::CaseName);
 
 TEST(StrToIntMessage, ShortensALongTextToItsFirst32Characters)
 {
@@ -138,11 +131,6 @@ struct IsolatedCase {
     std::string quoted;
 };
 
-void PrintTo(const IsolatedCase &isolated, std::ostream *out)
-{
-    *out << isolated.name;
-}
-
 class StrToIntIsolates : public testing::TestWithParam<IsolatedCase> {};
 
 // Whatever directional controls the text holds, each isolate it opens is
@@ -176,8 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         IsolatedCase{"FrameMarks", "\uFDD01\uFDD1", "\u2068 1 \u2069"},
         IsolatedCase{"FortyLineBreaks", Repeated("9\n", 40),
                      "\u2068" + Repeated("9 ", 16) + "…\u2069"}),
-    [](const testing::TestParamInfo<IsolatedCase> &isolated) {
-        return std::string(isolated.param.name);
-    });
+    NamedCases::CaseName);
 
 } // namespace

@@ -4,13 +4,16 @@
 #include "shop/Catalogue.h"
 #include "shop/VisitCustomer.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 class VisitCustomerTest : public testing::Test {
 protected:
@@ -51,11 +54,6 @@ struct Exchange {
     bool buys;
     std::vector<std::string> lines;
 };
-
-void PrintTo(const Exchange &exchange, std::ostream *out)
-{
-    *out << exchange.name;
-}
 
 class VisitCustomerExchange : public VisitCustomerTest,
                               public testing::WithParamInterface<Exchange> {};
@@ -103,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {"손님:저기요, 뽑기를 사고 싶은데...", "나:아, 그거요? 1000원입니다.",
                   "손님:안 사요", "나:다른 손님은 언제 올까...", " "}}),
-    [](const testing::TestParamInfo<Exchange> &test) { return std::string(test.param.name); });
+    NamedCases::CaseName);
 
 struct PricedSale {
     const char *name;
@@ -112,11 +110,6 @@ struct PricedSale {
     const char *quote;
     std::int32_t incomeAfter;
 };
-
-void PrintTo(const PricedSale &sale, std::ostream *out)
-{
-    *out << sale.name;
-}
 
 class VisitCustomerPricedSale : public VisitCustomerTest,
                                 public testing::WithParamInterface<PricedSale> {};
@@ -147,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    -2},
         PricedSale{"MinusOneOnTheSmallestIncome", -1, std::numeric_limits<std::int32_t>::min(),
                    "나:아, 그거요? -1원입니다.", std::numeric_limits<std::int32_t>::max()}),
-    [](const testing::TestParamInfo<PricedSale> &test) { return std::string(test.param.name); });
+    NamedCases::CaseName);
 
 TEST_F(VisitCustomerTest, SoldCountWrapsLikeTheIncome)
 {
@@ -184,11 +177,6 @@ struct FailingAppend {
     std::int32_t sold;
 };
 
-void PrintTo(const FailingAppend &failing, std::ostream *out)
-{
-    *out << failing.name;
-}
-
 class VisitCustomerFailingLog : public VisitCustomerTest,
                                 public testing::WithParamInterface<FailingAppend> {};
 
@@ -211,8 +199,6 @@ INSTANTIATE_TEST_SUITE_P(Appends, VisitCustomerFailingLog,
                                          FailingAppend{"ThirdLine", 3, 2, 0, 0},
                                          FailingAppend{"FourthLine", 4, 3, 10000, 1},
                                          FailingAppend{"FifthLine", 5, 4, 10000, 1}),
-                         [](const testing::TestParamInfo<FailingAppend> &test) {
-                             return std::string(test.param.name);
-                         });
+                         NamedCases::CaseName);
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "runtime/Exception.h"
 #include "toolkit/TApplication.h"
 
+#include "NamedCases.h"
+
 #include <QPushButton>
 #include <QTest>
 
@@ -15,19 +17,16 @@
 
 namespace {
 
+using NamedCases::PrintTo;
+
 using Event = ReportRecorder::Event;
 using namespace std::chrono_literals;
 
 struct Escaping {
-    const char *what;
+    const char *name;
     std::function<void()> raise;
     QString message;
 };
-
-void PrintTo(const Escaping &escaping, std::ostream *out)
-{
-    *out << escaping.what;
-}
 
 class DispatchReports : public testing::TestWithParam<Escaping> {};
 
@@ -49,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                              QStringLiteral("메모리가 부족하여 하던 일을 하지 못했습니다.")},
                     Escaping{"AnythingElse", [] { throw 42; },
                              QStringLiteral("알 수 없는 오류로 하던 일을 하지 못했습니다.")}),
-    [](const testing::TestParamInfo<Escaping> &test) { return test.param.what; });
+    NamedCases::CaseName);
 
 TEST(Dispatch, SuccessEndsTheEpisodeOfItsSource)
 {
@@ -88,16 +87,11 @@ TEST(Dispatch, ClickedButtonRunsItsHandlerThroughTheDispatch)
 
 // Opening or closing a report fails, as it would for want of memory.
 struct FailingStep {
-    const char *what;
+    const char *name;
     bool openFails;
     bool closeFails;
     std::string noted;
 };
-
-void PrintTo(const FailingStep &step, std::ostream *out)
-{
-    *out << step.what;
-}
 
 class FailingPresenter : public ReportPresenter {
 public:
@@ -141,10 +135,10 @@ TEST_P(DispatchWhenTheReportFails, NothingLeavesTheDispatchAndTheFailureIsNoted)
         << noted;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, DispatchWhenTheReportFails,
-    testing::Values(FailingStep{"Opening", true, false, "가격이 틀렸습니다"},
-                    FailingStep{"Closing", false, true, std::bad_alloc().what()}),
-    [](const testing::TestParamInfo<FailingStep> &test) { return test.param.what; });
+INSTANTIATE_TEST_SUITE_P(Steps, DispatchWhenTheReportFails,
+                         testing::Values(FailingStep{"Opening", true, false, "가격이 틀렸습니다"},
+                                         FailingStep{"Closing", false, true,
+                                                     std::bad_alloc().what()}),
+                         NamedCases::CaseName);
 
 } // namespace

@@ -3,16 +3,19 @@
 // tests pass while Qt still fails them; when a Qt answers, they fail and
 // say that LineEditAccessible may have had its day.
 
+#include "NamedCases.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 constexpr int NoAnswer = 3;
 
@@ -23,11 +26,6 @@ const std::string OursMayGo = "toolkit/LineEditAccessible.h was written for this
 struct Boundary {
     const char *name;
 };
-
-void PrintTo(const Boundary &boundary, std::ostream *out)
-{
-    *out << boundary.name;
-}
 
 class QtAccessibleLineEdit : public testing::TestWithParam<Boundary> {};
 
@@ -47,9 +45,7 @@ TEST_P(QtAccessibleLineEdit, NeverAnswersForThePieceAtTheEndOfTheText)
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, QtAccessibleLineEdit,
                          testing::Values(Boundary{"word"}, Boundary{"sentence"}),
-                         [](const testing::TestParamInfo<Boundary> &test) {
-                             return std::string(test.param.name);
-                         });
+                         NamedCases::CaseName);
 
 // Orca speaks the value of a field up to the end of the attribute run it is
 // given, so an empty run cuts the value short.

@@ -1,10 +1,12 @@
 #include "toolkit/ReadableText.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace {
+
+using NamedCases::PrintTo;
 
 const QColor SkyBlue(166, 202, 240);
 const QColor Yellow(255, 255, 0);
@@ -20,11 +22,6 @@ struct Pair {
     // The colour the text is drawn in.
     QColor drawn;
 };
-
-void PrintTo(const Pair &pair, std::ostream *out)
-{
-    *out << pair.name;
-}
 
 const Pair Pairs[] = {
     {"BlackOnWhite", Black, White, 21.00, Black},
@@ -52,9 +49,6 @@ TEST_P(ReadableText, ContrastAndTheColourDrawn)
     EXPECT_EQ(ReadableTextColour(pair.text, pair.ground), pair.drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ReadableText, testing::ValuesIn(Pairs),
-                         [](const testing::TestParamInfo<Pair> &pair) {
-                             return std::string(pair.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pairs, ReadableText, testing::ValuesIn(Pairs), NamedCases::CaseName);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "toolkit/DesignProperties.h"
 #include "toolkit/ReadableText.h"
 
+#include "NamedCases.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -42,6 +44,8 @@ static void PrintTo(ReportWindows::Presentation presentation, std::ostream *out)
 }
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using Presentation = ReportWindows::Presentation;
 
@@ -374,11 +378,6 @@ struct RightToLeftCase {
     std::string text;
 };
 
-void PrintTo(const RightToLeftCase &test, std::ostream *out)
-{
-    *out << test.name;
-}
-
 class ReportOfRightToLeftText : public ReportsOverAField,
                                 public testing::WithParamInterface<RightToLeftCase> {
 protected:
@@ -420,9 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReportOfRightToLeftText,
                          testing::Values(RightToLeftCase{"Hebrew", "שלום"},
                                          RightToLeftCase{"RightToLeftOverride", "\u202E123"},
                                          RightToLeftCase{"CloseWithoutOpening", "\u2069שלום"}),
-                         [](const testing::TestParamInfo<RightToLeftCase> &named) {
-                             return std::string(named.param.name);
-                         });
+                         NamedCases::CaseName);
 
 struct PlatformCase {
     const char *platform;

@@ -1,5 +1,7 @@
 #include "toolkit/TButton.h"
 
+#include "NamedCases.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 
 namespace {
 
+using NamedCases::PrintTo;
+
 struct KeyCase {
     const char *name;
     Qt::Key key;
@@ -18,11 +22,6 @@ struct KeyCase {
     bool autoRepeat;
     int clicks;
 };
-
-void PrintTo(const KeyCase &key, std::ostream *out)
-{
-    *out << key.name;
-}
 
 class TButtonTest : public testing::Test {
 protected:
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, false, 1},
                     KeyCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, false, 1},
                     KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, false, 0}),
-    [](const testing::TestParamInfo<KeyCase> &key) { return std::string(key.param.name); });
+    NamedCases::CaseName);
 
 TEST_F(TButtonTest, ReturnElsewhereInTheWindowPressesNothing)
 {

@@ -4,6 +4,8 @@
 #include "ReportRecorder.h"
 #include "WaitUntil.h"
 
+#include "NamedCases.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
@@ -26,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // Lengths on either side of the one from which the caret stops blinking.
 constexpr int ShortLength = 1500;
@@ -575,11 +579,6 @@ struct FailedEdit {
     QString afterTheNextKey;
 };
 
-void PrintTo(const FailedEdit &edit, std::ostream *out)
-{
-    *out << edit.name;
-}
-
 class TEditAfterAFailedEdit : public TEditTest, public testing::WithParamInterface<FailedEdit> {};
 
 // The field's text is as it was, and its caret where the next key is to
@@ -600,11 +599,11 @@ TEST_P(TEditAfterAFailedEdit, PutsTheCaretBackWhereItWas)
     EXPECT_EQ(failing.text(), GetParam().afterTheNextKey);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Carets, TEditAfterAFailedEdit,
-    testing::Values(FailedEdit{"InTheMiddle", 2, QStringLiteral("어서z 오세요")},
-                    FailedEdit{"AtTheEnd", 6, QStringLiteral("어서 오세요z")}),
-    [](const testing::TestParamInfo<FailedEdit> &edit) { return std::string(edit.param.name); });
+INSTANTIATE_TEST_SUITE_P(Carets, TEditAfterAFailedEdit,
+                         testing::Values(FailedEdit{"InTheMiddle", 2,
+                                                    QStringLiteral("어서z 오세요")},
+                                         FailedEdit{"AtTheEnd", 6, QStringLiteral("어서 오세요z")}),
+                         NamedCases::CaseName);
 
 class TEditCaret : public TEditTest, public testing::WithParamInterface<int> {};
 

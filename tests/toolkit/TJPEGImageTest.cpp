@@ -3,6 +3,8 @@
 #include "runtime/Exception.h"
 #include "toolkit/TJPEGImage.h"
 
+#include "NamedCases.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include <jpeglib.h>
@@ -18,6 +19,8 @@
 #include <jerror.h>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 QByteArray Book()
 {
@@ -156,11 +159,6 @@ const Damage Damages[] = {
      },
      JERR_SOF_DUPLICATE, Damage::AtDecode},
 };
-
-void PrintTo(const Damage &damage, std::ostream *out)
-{
-    *out << damage.name;
-}
 
 class DamagedPicture : public testing::TestWithParam<Damage> {};
 

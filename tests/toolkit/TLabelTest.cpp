@@ -5,6 +5,8 @@
 #include "WaitUntil.h"
 #include "toolkit/DesignProperties.h"
 
+#include "NamedCases.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <tuple>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 class TLabelTest : public testing::Test {
 protected:
@@ -68,11 +72,6 @@ const Setter Setters[] = {
     {"FromUtf8", [](TLabel &label, const char *caption) { label.SetCaptionUtf8(caption); }},
 };
 
-void PrintTo(const Setter &setter, std::ostream *out)
-{
-    *out << setter.name;
-}
-
 class TLabelCaption : public TLabelTest, public testing::WithParamInterface<Setter> {};
 
 TEST_P(TLabelCaption, SameCaptionIsNotRepaintedNewOneIs)
@@ -100,10 +99,7 @@ TEST_P(TLabelCaption, FollowsACaptionSetTheOtherWay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Setters, TLabelCaption, testing::ValuesIn(Setters),
-                         [](const testing::TestParamInfo<Setter> &test) {
-                             return std::string(test.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Setters, TLabelCaption, testing::ValuesIn(Setters), NamedCases::CaseName);
 
 // QLabel's own ways of changing the text, which pass the caption setters by.
 struct Bypass {
@@ -116,11 +112,6 @@ const Bypass Bypasses[] = {
     {"SetNum", [](QLabel &label) { label.setNum(7); }},
     {"SetTextOfTheQLabel", [](QLabel &label) { label.setText(QStringLiteral("수입:7원")); }},
 };
-
-void PrintTo(const Bypass &bypass, std::ostream *out)
-{
-    *out << bypass.name;
-}
 
 class TLabelBypassed : public TLabelTest,
                        public testing::WithParamInterface<std::tuple<Setter, Bypass>> {};
@@ -158,9 +149,7 @@ TEST_P(TLabelSetAsAQLabel, TakesTheSizeOfTheNewText)
 }
 
 INSTANTIATE_TEST_SUITE_P(QLabelSetters, TLabelSetAsAQLabel, testing::ValuesIn(Bypasses),
-                         [](const testing::TestParamInfo<Bypass> &test) {
-                             return std::string(test.param.name);
-                         });
+                         NamedCases::CaseName);
 
 TEST_F(TLabelTest, AHiddenLabelTakesTheSizeOfItsTextWhenShown)
 {
@@ -197,11 +186,6 @@ const DesignGround DesignGrounds[] = {
     {"LabelsOwnColour", [](QWidget &, TLabel &label) { label.setColor(Yellow); }},
 };
 
-void PrintTo(const DesignGround &ground, std::ostream *out)
-{
-    *out << ground.name;
-}
-
 class TLabelOnTheDesignsGround : public TLabelTest,
                                  public testing::WithParamInterface<DesignGround> {};
 
@@ -224,9 +208,7 @@ TEST_P(TLabelOnTheDesignsGround, TakesTheSchemesTextWhereItReadsAndBlackWhereItD
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, TLabelOnTheDesignsGround, testing::ValuesIn(DesignGrounds),
-                         [](const testing::TestParamInfo<DesignGround> &ground) {
-                             return std::string(ground.param.name);
-                         });
+                         NamedCases::CaseName);
 
 TEST_F(TLabelTest, InTheDefaultSchemeKeepsThePaletteItInherits)
 {

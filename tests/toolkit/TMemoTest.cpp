@@ -4,6 +4,8 @@
 
 #include "CountedClipboard.h"
 
+#include "NamedCases.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,17 +23,14 @@
 
 namespace {
 
+using NamedCases::PrintTo;
+
 struct Append {
     const char *name;
     QString before;
     QStringList lines;
     QString after;
 };
-
-void PrintTo(const Append &append, std::ostream *out)
-{
-    *out << append.name;
-}
 
 class TMemoAppend : public testing::TestWithParam<Append> {};
 
@@ -72,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty text ends the player's line; what follows
         // starts a line of its own.
         Append{"EmptyEndsThePlayersLine", "메모", {"", "나:", " "}, "메모\n나:\n \n"}),
-    [](const testing::TestParamInfo<Append> &test) { return test.param.name; });
+    NamedCases::CaseName);
 
 TEST(TMemo, NoLinesLeaveTheTextAndTheCaret)
 {
@@ -114,11 +113,6 @@ struct Painted {
     QString unfinished;
     QStringList appended;
 };
-
-void PrintTo(const Painted &painted, std::ostream *out)
-{
-    *out << painted.name;
-}
 
 class TMemoPainted : public testing::TestWithParam<Painted> {};
 
@@ -177,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         Painted{"FillingPastTheBottom", 12, {}, QStringList(8, QStringLiteral("나:한 줄"))},
         Painted{"LongSliderShrinking", 20, {}, QStringList(6, QStringLiteral("나:한 줄"))},
         Painted{"ShortSliderAtTheEnd", 400, {}, QStringList(5, QStringLiteral("나:한 줄"))}),
-    [](const testing::TestParamInfo<Painted> &test) { return test.param.name; });
+    NamedCases::CaseName);
 
 TEST(TMemo, LongLineWrapsOverRowsButStaysOneLine)
 {

@@ -1,11 +1,14 @@
 #include "toolkit/WindowPlacement.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // The design's outer rectangle: its place, and its client area with the
 // frame it was made for.
@@ -16,11 +19,6 @@ struct PlacementCase {
     QRect available;
     QRect placed;
 };
-
-void PrintTo(const PlacementCase &placement, std::ostream *out)
-{
-    *out << placement.name;
-}
 
 class FitOnAreaTest : public testing::TestWithParam<PlacementCase> {};
 
@@ -45,20 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   QRect(185, 200, 1170, 690)},
                     PlacementCase{"SecondScreenLeftOfThePrimary", QRect(-1920, 0, 1920, 1080),
                                   QRect(-1170, 129, 1170, 690)}),
-    [](const testing::TestParamInfo<PlacementCase> &placement) {
-        return std::string(placement.param.name);
-    });
+    NamedCases::CaseName);
 
 struct RatioCase {
     const char *name;
     qreal ratio;
     QSize holding;
 };
-
-void PrintTo(const RatioCase &ratio, std::ostream *out)
-{
-    *out << ratio.name;
-}
 
 class SizeHoldingTest : public testing::TestWithParam<RatioCase> {};
 
@@ -91,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SizeHoldingTest,
                                          RatioCase{"QuarterLost1_75", 1.75, QSize(1154, 652)},
                                          RatioCase{"StepsOf2Lose2_25", 2.25, QSize(1155, 652)},
                                          RatioCase{"StepsOf3Lose2_5", 2.5, QSize(1155, 652)}),
-                         [](const testing::TestParamInfo<RatioCase> &ratio) {
-                             return std::string(ratio.param.name);
-                         });
+                         NamedCases::CaseName);
 
 TEST(SizeHolding, TakesAWholeProductAsWholeDespiteFloatingPointError)
 {
@@ -109,11 +98,6 @@ struct ClearCase {
     std::vector<QRect> obstacles;
     QRect placed;
 };
-
-void PrintTo(const ClearCase &clear, std::ostream *out)
-{
-    *out << clear.name;
-}
 
 const QRect Window(0, 0, 400, 300);
 const QSize Notice(100, 40);
@@ -145,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                   QRect(0, 0, 80, 30),
                   {QRect(0, 0, 80, 30)},
                   QRect(-10, -5, 100, 40)}),
-    [](const testing::TestParamInfo<ClearCase> &clear) { return std::string(clear.param.name); });
+    NamedCases::CaseName);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "PerItem.h"
 #include "WaitUntil.h"
 
+#include "NamedCases.h"
+
 #include "runtime/BoundForStrToInt.h"
 #include "ui/StatusRefresh.h"
 
@@ -10,11 +12,11 @@
 #include <QTest>
 
 #include <optional>
-#include <ostream>
 #include <random>
-#include <string>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 using Event = ReportRecorder::Event;
 
@@ -36,11 +38,6 @@ struct InvalidPrice {
     const char *name;
     QString text;
 };
-
-void PrintTo(const InvalidPrice &price, std::ostream *out)
-{
-    *out << price.name;
-}
 
 class PriceFieldTest : public FormFixture, public testing::WithParamInterface<InvalidPrice> {};
 
@@ -96,9 +93,7 @@ TEST_P(PriceFieldTest, InvalidPriceIsReportedOnceWhileTheGameGoesOn)
 INSTANTIATE_TEST_SUITE_P(Texts, PriceFieldTest,
                          testing::Values(InvalidPrice{"Empty", QString()},
                                          InvalidPrice{"MinusSign", QStringLiteral("-")}),
-                         [](const testing::TestParamInfo<InvalidPrice> &price) {
-                             return std::string(price.param.name);
-                         });
+                         NamedCases::CaseName);
 
 // A burst of keys, faster than a player types, into a field whose report
 // is open: the report follows each key's text.
@@ -138,11 +133,6 @@ struct LongPriceCase {
     // The message of the report, or none when the price is taken.
     std::optional<QString> message;
 };
-
-void PrintTo(const LongPriceCase &price, std::ostream *out)
-{
-    *out << price.name;
-}
 
 class LongPrice : public FormFixture, public testing::WithParamInterface<LongPriceCase> {};
 
@@ -186,9 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QString(TenMebibytes, u'0') + QStringLiteral("6500x"),
                       QStringLiteral("'\u2068") + QString(32, u'0') +
                           QStringLiteral("…\u2069'은(는) 올바른 정수가 아닙니다.")}),
-    [](const testing::TestParamInfo<LongPriceCase> &price) {
-        return std::string(price.param.name);
-    });
+    NamedCases::CaseName);
 
 // The refresh bounds the field's own text, before converting it, exactly as
 // BoundForStrToInt bounds the whole text in UTF-8: texts of the characters

@@ -2,6 +2,8 @@
 #include "Seeds.h"
 #include "WaitUntil.h"
 
+#include "NamedCases.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -10,11 +12,11 @@
 
 #include <ctime>
 #include <functional>
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace {
+
+using NamedCases::PrintTo;
 
 // One way of changing a price field's text: what is done first, what then
 // changes the text, and the text that the field holds after it.
@@ -24,11 +26,6 @@ struct TextChange {
     std::function<void(QLineEdit &)> change;
     QString result;
 };
-
-void PrintTo(const TextChange &change, std::ostream *out)
-{
-    *out << change.name;
-}
 
 void Nothing(QLineEdit &) {}
 
@@ -124,9 +121,7 @@ TEST_P(TextChangePath, ReachesThePriceAndTheCaptionsAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TextChangePath, testing::ValuesIn(TextChanges),
-                         [](const testing::TestParamInfo<TextChange> &change) {
-                             return std::string(change.param.name);
-                         });
+                         NamedCases::CaseName);
 
 TEST_F(FormFixture, EachPriceFieldReachesItsItemsPrice)
 {

@@ -5,6 +5,8 @@
 #include "runtime/Exception.h"
 #include "ui/Speak.h"
 
+#include "NamedCases.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +20,8 @@
 
 namespace {
 
+using NamedCases::PrintTo;
+
 using SpeakTest = FormFixture;
 
 const QStringList StartingLog = {QStringLiteral("               대화창"),
@@ -28,11 +32,6 @@ struct Speech {
     QStringList presses;
     QStringList appended;
 };
-
-void PrintTo(const Speech &speech, std::ostream *out)
-{
-    *out << speech.name;
-}
 
 class SpeakPresses : public FormFixture, public testing::WithParamInterface<Speech> {};
 
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {QStringLiteral("안녕"), QString()},
                            {QStringLiteral("나:안녕"), QStringLiteral(" "), QStringLiteral("나:"),
                             QStringLiteral(" ")}}),
-    [](const testing::TestParamInfo<Speech> &test) { return test.param.name; });
+    NamedCases::CaseName);
 
 // A log that fails at one of the two appends: what the action leaves in the
 // log and in the field shows at which step it stopped.
@@ -70,11 +69,6 @@ struct FailingAppend {
     std::vector<std::string> linesKept;
     QString fieldAfter;
 };
-
-void PrintTo(const FailingAppend &failing, std::ostream *out)
-{
-    *out << failing.name;
-}
 
 class SpeakFailingLog : public testing::TestWithParam<FailingAppend> {};
 
@@ -93,9 +87,7 @@ TEST_P(SpeakFailingLog, StopsWhereTheAppendFailed)
 INSTANTIATE_TEST_SUITE_P(Appends, SpeakFailingLog,
                          testing::Values(FailingAppend{"FirstLine", 1, {}, QStringLiteral("안녕")},
                                          FailingAppend{"SecondLine", 2, {"나:안녕"}, QString()}),
-                         [](const testing::TestParamInfo<FailingAppend> &test) {
-                             return std::string(test.param.name);
-                         });
+                         NamedCases::CaseName);
 
 TEST_F(SpeakTest, SecondPressWithoutTypingSpeaksTheEmptyField)
 {
@@ -128,11 +120,6 @@ struct ButtonKey {
     int repeats;
 };
 
-void PrintTo(const ButtonKey &key, std::ostream *out)
-{
-    *out << key.name;
-}
-
 class KeyOnTheFocusedButton : public FormFixture, public testing::WithParamInterface<ButtonKey> {
 protected:
     void Send(QEvent::Type type, bool autoRepeat)
@@ -163,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonKey{"HeldSpace", Qt::Key_Space, Qt::NoModifier, 20},
                     ButtonKey{"HeldReturn", Qt::Key_Return, Qt::NoModifier, 20},
                     ButtonKey{"HeldKeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 20}),
-    [](const testing::TestParamInfo<ButtonKey> &key) { return std::string(key.param.name); });
+    NamedCases::CaseName);
 
 // A screen reader, a switch or a voice control presses the button through
 // its accessible action, and the focus stays in the field, where the input
