@@ -10,12 +10,14 @@
 class CountedText : public QMimeData {
 public:
     // Offers the text on the clipboard, or on the primary selection, and
-    // returns it, to count its reads.
-    static const CountedText &Offer(const QString &text, QClipboard::Mode mode)
+    // returns it, to count its reads. A pointer, not a reference: GCC 14
+    // takes a reference bound to what a call given a temporary returns for
+    // one that may dangle.
+    static const CountedText *Offer(const QString &text, QClipboard::Mode mode)
     {
         auto *offered = new CountedText(text);
         QGuiApplication::clipboard()->setMimeData(offered, mode);
-        return *offered;
+        return offered;
     }
 
     int Reads() const { return reads_; }

@@ -399,9 +399,9 @@ TEST_F(TEditTest, APasteReadsTheClipboardAsOftenAsQLineEdit)
         for (QLineEdit *pasting : {reference, static_cast<QLineEdit *>(field)}) {
             Focus(*pasting);
             pasting->setText(QStringLiteral("말0001 "));
-            const CountedText &offered = CountedText::Offer(QStringLiteral("[PASTE]"), paste.mode);
+            const CountedText *offered = CountedText::Offer(QStringLiteral("[PASTE]"), paste.mode);
             paste.paste(*pasting);
-            reads[edit] = offered.Reads();
+            reads[edit] = offered->Reads();
             texts[edit++] = pasting->text();
         }
         EXPECT_EQ(texts[1], texts[0]);

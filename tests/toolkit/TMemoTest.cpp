@@ -353,10 +353,10 @@ TEST(TMemo, APasteReadsTheClipboardAsOftenAsQPlainTextEdit)
         pasting->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(pasting));
         pasting->moveCursor(QTextCursor::End);
-        const CountedText &offered =
+        const CountedText *offered =
             CountedText::Offer(QStringLiteral("[PASTE]"), QClipboard::Clipboard);
         QTest::keyClick(pasting, Qt::Key_V, Qt::ControlModifier);
-        reads[edit] = offered.Reads();
+        reads[edit] = offered->Reads();
         texts[edit++] = pasting->toPlainText();
     }
     EXPECT_EQ(texts[1], texts[0]);
