@@ -49,13 +49,13 @@ void CloseOnSessionSignals()
         new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, CloseTheMainForm);
 
-    struct sigaction noting {};
+    struct sigaction noting = {};
     noting.sa_handler = NoteSignal;
     sigemptyset(&noting.sa_mask);
     // Whatever system call the signal comes in, it goes on as before.
     noting.sa_flags = SA_RESTART;
     for (const int signalNumber : SessionSignals) {
-        struct sigaction before {};
+        struct sigaction before = {};
         if (sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
             sigaction(signalNumber, &noting, nullptr);
     }

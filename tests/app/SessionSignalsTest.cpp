@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalClose,
 
 sighandler_t ActionOf(int signalNumber)
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     sigaction(signalNumber, nullptr, &action);
     return action.sa_handler;
 }

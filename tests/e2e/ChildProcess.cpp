@@ -85,7 +85,7 @@ bool Ignored(const std::vector<int> &ignored, int signalNumber)
         close(STDERR_FILENO);
     }
     for (const int signalNumber : SessionSignals) {
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = Ignored(start.ignoredSignals, signalNumber) ? SIG_IGN : SIG_DFL;
         sigemptyset(&action.sa_mask);
         sigaction(signalNumber, &action, nullptr);

@@ -34,7 +34,7 @@ constexpr std::string_view Pieces[] = {
 // Pieces that a long run repeats: digits with no place to break, words,
 // a letter under ever more marks, emoji, right-to-left words.
 constexpr std::string_view Runs[] = {"0123456789", "말 word ", "\u0301",
-                                     "😀",          "שלום ",    "\u202E\u2066"};
+                                     "\U0001F600", "שלום ",    "\u202E\u2066"};
 
 std::size_t Below(std::mt19937_64 &random, std::size_t bound)
 {

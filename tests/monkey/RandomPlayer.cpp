@@ -75,9 +75,9 @@ constexpr const char *Modifiers[] = {"", "", "", "shift+", "ctrl+", "ctrl+", "ct
 // What the player types, a character a key. Each character that the
 // keyboard lacks takes one of its spare key codes for the whole run, and
 // Xvfb's keyboard has 19: the key names above take three, these eleven.
-constexpr std::string_view Typed[] = {"a", "b",      "k",  "z",      "0",      "5",     "-",
-                                      " ", ".",      "가", "책",     "한",     "ㄱ",    "é",
-                                      "ש", "\u0780", "😀",  "\u0301", "\u202E", "\u00A0"};
+constexpr std::string_view Typed[] = {"a", "b",      "k",          "z",      "0",      "5",     "-",
+                                      " ", ".",      "가",         "책",     "한",     "ㄱ",    "é",
+                                      "ש", "\u0780", "\U0001F600", "\u0301", "\u202E", "\u00A0"};
 
 constexpr const char *PasteChords[] = {"ctrl+v", "ctrl+v", "shift+Insert"};
 

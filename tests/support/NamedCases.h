@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,10 +26,7 @@
 namespace NamedCases {
 
 template <typename Case>
-concept Named = requires(const Case &namedCase)
-{
-    std::string_view(namedCase.name);
-};
+concept Named = std::convertible_to<decltype(Case::name), std::string_view>;
 
 template <Named Case> void PrintTo(const Case &namedCase, std::ostream *out)
 {

@@ -369,6 +369,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, TEditAsQLineEdit,
 // The old field took over at 1,024 characters, and a few letters typed
 // across that length made its line jump; the caret's blink stops at
 // SteadyCaretLength.
+void PasteWithKeys(QLineEdit &edit)
+{
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void PasteWithMiddleButton(QLineEdit &edit)
+{
+    QTest::mouseClick(&edit, Qt::MiddleButton, {}, {60, 14});
+}
+
 // A paste reads the clipboard's text as often as QLineEdit's does, to check
 // its room and insert it alike: each read waits for the clipboard's owner,
 // and moves the whole text. The middle button pastes the primary selection
@@ -381,12 +391,8 @@ TEST_F(TEditTest, APasteReadsTheClipboardAsOftenAsQLineEdit)
         std::function<void(QLineEdit &)> paste;
     };
     const Paste pastes[] = {
-        {"Keys", QClipboard::Clipboard,
-         [](QLineEdit &edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); }},
-        {"MiddleButton", QClipboard::Selection,
-         [](QLineEdit &edit) {
-             QTest::mouseClick(&edit, Qt::MiddleButton, {}, {60, 14});
-         }},
+        {"Keys", QClipboard::Clipboard, PasteWithKeys},
+        {"MiddleButton", QClipboard::Selection, PasteWithMiddleButton},
     };
     for (const Paste &paste : pastes) {
         SCOPED_TRACE(paste.name);
