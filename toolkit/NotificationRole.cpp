@@ -13,22 +13,10 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QString>
 #include <QWidget>
 
 namespace {
-
-// The application as a screen reader names it: by the title its windows
-// carry (the program's name where it has none) rather than by the program's.
-class DisplayNamedApplication : public QAccessibleApplication {
-public:
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? QGuiApplication::applicationDisplayName()
-                                      : QAccessibleApplication::text(t);
-    }
-};
 
 // A form as a screen reader finds it: a frame, whose box is in the screen's
 // pixels as the boxes of the text controls within it are, so that a place
@@ -52,8 +40,6 @@ bool IsNotification(const QString &className)
 
 QAccessibleInterface *ToolkitAccessibility(const QString &className, QObject *object)
 {
-    if (object == QGuiApplication::instance())
-        return new DisplayNamedApplication;
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);

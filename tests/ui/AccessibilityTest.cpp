@@ -117,9 +117,10 @@ void Reach(QAccessibleInterface *accessible, std::set<QObject *> &reached)
 }
 
 // The window is a frame named for the game, which a screen reader speaks as
-// the window's title, and the application has the same name, not the
-// program's, which stays the desktop's and X11's.
-TEST_F(AccessibilityTest, TheWindowIsAFrameAndTheApplicationIsNamedForTheGame)
+// the window's title and starts its braille lines with. The application
+// keeps the program's name, which Orca 51 files its settings under: it
+// keeps a name's Latin letters and digits, and stops where there are none.
+TEST_F(AccessibilityTest, TheWindowIsAFrameNamedForTheGameInAnApplicationNamedForTheProgram)
 {
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
     ASSERT_NE(window, nullptr);
@@ -128,8 +129,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameAndTheApplicationIsNamedForTheGame)
     QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
     ASSERT_NE(application, nullptr);
     EXPECT_EQ(application->role(), QAccessible::Application);
-    EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("모로빈"));
-    EXPECT_EQ(QGuiApplication::applicationName(), QStringLiteral("morobin"));
+    EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("morobin"));
 }
 
 TEST_F(AccessibilityTest, EveryControlHasAName)
