@@ -94,6 +94,15 @@ void SessionBus::TurnOnScreenReaderSetting() const
     Run({"gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled",
          "true"},
         environment);
+    // From at-spi2-core 2.61 the bus takes a screen reader to be on once one
+    // listens for events, and follows the setting no longer: it then has no
+    // property to wait for.
+    const std::string status =
+        Run({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.GetAll", "string:org.a11y.Status"},
+            environment);
+    if (status.find("\"ScreenReaderEnabled\"") == std::string::npos)
+        return;
     const auto screenReaderOn = [&] {
         return Run({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                     "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",

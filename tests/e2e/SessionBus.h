@@ -41,7 +41,8 @@ public:
     void StartAccessibilityBus() const;
     // Turns GNOME's setting for the screen reader on, as its Settings do,
     // and returns once the accessibility bus says that a screen reader is
-    // on. A desktop then starts its screen reader.
+    // on, where the bus follows the setting. A desktop then starts its
+    // screen reader.
     void TurnOnScreenReaderSetting() const;
 
 private:
