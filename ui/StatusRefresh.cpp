@@ -62,6 +62,23 @@ std::size_t EndOfUtf16Characters(std::u16string_view text, std::size_t begin, st
     return end;
 }
 
+// The text with each unpaired surrogate made a replacement character, one
+// character in UTF-8 as in UTF-16 on every Qt: 6.4's toUtf8 writes a
+// question mark for it, and 6.11's leaves it out, so that the cut would
+// count characters that StrToInt never sees.
+QString WithUnpairedSurrogatesReplaced(QString text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const bool pair =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        if (pair)
+            ++at;
+        else if (text[at].isSurrogate())
+            text[at] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace
 
 // The bound's cut, made on the field's own text before it is converted, so
@@ -74,7 +91,7 @@ std::string BoundPriceText(const QString &text)
     const auto at = [](std::size_t offset) { return static_cast<qsizetype>(offset); };
     QString kept = text.left(at(cut.KeptZerosEnd));
     kept.append(QStringView(text).sliced(at(cut.ZerosEnd), at(cut.End - cut.ZerosEnd)));
-    const QByteArray utf8 = kept.toUtf8();
+    const QByteArray utf8 = WithUnpairedSurrogatesReplaced(kept).toUtf8();
     return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
 

@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The refresh bounds the field's own text, before converting it, exactly as
 // BoundForStrToInt bounds the whole text in UTF-8: texts of the characters
 // StrToInt tells apart, pairs of UTF-16 units and unpaired ones among them,
-// around the lengths where the bound cuts.
+// around the lengths where the bound cuts. An unpaired surrogate is a
+// replacement character, as toUcs4 makes it.
 TEST(BoundPriceText, IsTheBoundOfTheWholeText)
 {
     const QString pieces[] = {
@@ -195,7 +196,11 @@ TEST(BoundPriceText, IsTheBoundOfTheWholeText)
         const std::size_t length = random() % 60;
         for (std::size_t i = 0; i < length; ++i)
             text += pieces[random() % std::size(pieces)];
-        const QByteArray whole = text.toUtf8();
+        const QList<uint> characters = text.toUcs4();
+        const QByteArray whole =
+            QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()),
+                              characters.size())
+                .toUtf8();
         ASSERT_EQ(BoundPriceText(text),
                   BoundForStrToInt({whole.constData(), static_cast<std::size_t>(whole.size())}))
             << "for '" << whole.toStdString() << "'";
