@@ -36,9 +36,9 @@ TEST(TForm, NamesTheInstalledFamilyThatShowsTheDesignFont)
 // Which family the form names, by what is installed under the design's
 // family and its substitutes. Each case's family is its own, so that the
 // substitutions it adds to the process change no other case. NanumGothic and
-// DejaVu Sans are installed wherever the tests run (fonts-nanum is a test
-// dependency, DejaVu comes with fontconfig); the families named "Morobin..."
-// are installed nowhere.
+// NanumMyeongjo are installed wherever the tests run (fonts-nanum is a test
+// dependency; DejaVu is not, as Debian testing's fontconfig no longer brings
+// it); the families named "Morobin..." are installed nowhere.
 TEST(TForm, NamesTheFirstInstalledOfTheFamilyAndItsSubstitutes)
 {
     struct Case {
@@ -50,13 +50,13 @@ TEST(TForm, NamesTheFirstInstalledOfTheFamilyAndItsSubstitutes)
         QString named;
     };
     const QString nanum = QStringLiteral("NanumGothic");
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    const QString myeongjo = QStringLiteral("NanumMyeongjo");
     const Case cases[] = {
-        {"the family itself, before its substitutes", nanum, {dejaVu}, nanum},
+        {"the family itself, before its substitutes", nanum, {myeongjo}, nanum},
         {"the first substitute that is installed",
          QStringLiteral("Morobin Design Family"),
-         {QStringLiteral("Morobin First Substitute"), dejaVu, nanum},
-         dejaVu},
+         {QStringLiteral("Morobin First Substitute"), myeongjo, nanum},
+         myeongjo},
         {"none installed: what Qt falls back on",
          QStringLiteral("Morobin Uninstalled Family"),
          {QStringLiteral("Morobin Uninstalled Substitute")},
