@@ -1,7 +1,9 @@
 // Qt's own accessible interface of a line edit, asked the questions for
 // which the toolkit's fields answer through LineEditAccessible instead. The
-// tests pass while Qt still fails them; when a Qt answers, they fail and
-// say that LineEditAccessible may have had its day.
+// tests pass while Qt still fails them. Where a Qt answers the question that
+// hangs older ones (Qt 6.11 does), that test is skipped with Qt's answer;
+// where a Qt answers one that no Qt has answered yet, the test fails. Once
+// the Qt of every supported release answers, LineEditAccessible may go.
 
 #include "NamedCases.h"
 
@@ -19,9 +21,9 @@ using NamedCases::PrintTo;
 
 constexpr int NoAnswer = 3;
 
-const std::string OursMayGo = "toolkit/LineEditAccessible.h was written for this: if Qt also "
-                              "answers the other question of this file, it may go, and TEdit "
-                              "take Qt's own interface";
+const std::string OursMayGo = "toolkit/LineEditAccessible.h was written for this: once the Qt "
+                              "of every supported release answers the questions of this file, "
+                              "it may go, and TEdit take Qt's own interface";
 
 struct Boundary {
     const char *name;
@@ -38,9 +40,11 @@ TEST_P(QtAccessibleLineEdit, NeverAnswersForThePieceAtTheEndOfTheText)
     ASSERT_TRUE(child.waitForFinished(120'000)) << "the child neither answered nor gave up";
     const std::string said = child.readAllStandardOutput().toStdString();
     ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << said;
+    if (child.exitCode() == 0)
+        GTEST_SKIP() << "Qt " << qVersion() << " answers for the " << GetParam().name
+                     << " at the end of a line edit's text: " << said << OursMayGo;
     EXPECT_EQ(child.exitCode(), NoAnswer)
-        << "Qt " << qVersion() << " answers for the " << GetParam().name
-        << " at the end of a line edit's text: " << said << OursMayGo;
+        << "the child ended with " << child.exitCode() << ": " << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, QtAccessibleLineEdit,
