@@ -298,9 +298,13 @@ TEST_F(ScreenReaderTest, FlatReviewReadsTheTakingsFromThePriceField)
         return std::any_of(reviewed.begin(), reviewed.end(),
                            [&](const std::string &line) { return reads(line, caption); });
     };
+    constexpr std::size_t ReviewLinesAtMost = 80;
     // Keypad 8 for the field's line, then 7 for each line above it, until
-    // the income's; each key once Orca has read the line of the last.
-    for (const char *key = "KP_Up"; lines().size() < 40 && !heard(captions.front());
+    // the income's; each key once Orca has read the line of the last. The
+    // log's lines, the credits' and the labels lie at heights of their own,
+    // so each is a line of the review: 25 to 40 lie above the field as the
+    // log fills, and the bound only ends a review that never gets there.
+    for (const char *key = "KP_Up"; lines().size() < ReviewLinesAtMost && !heard(captions.front());
          key = "KP_Home") {
         const std::size_t read = lines().size();
         player_->Hold(key);
