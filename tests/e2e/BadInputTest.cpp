@@ -123,6 +123,19 @@ protected:
             << "the field at " << field.x << "," << field.y << " lost or changed text";
     }
 
+    // The log, once it holds the pasted text whole. Customers add their
+    // lines after it, and one who comes between the player's select-all and
+    // the paste takes the caret to the end, so the paste may also follow the
+    // lines that were there.
+    static void ExpectLogToHoldWhole(Player &player, Point log, const std::string &text)
+    {
+        const auto holds = [text](const std::string &shown) {
+            return shown.find(text) != std::string::npos;
+        };
+        const std::string shown = player.CopyAllWhen(log.x, log.y, holds);
+        EXPECT_TRUE(holds(shown)) << "the log lost or changed the pasted text: " << Shown(shown);
+    }
+
     // Closing the window after all that ends the game as always; in the
     // sanitizer build that also says that nothing leaked.
     void ExpectACleanExit(const X11Window &window)
@@ -276,7 +289,7 @@ TEST_F(BadInputTest, AWordOfAMebibyteInTheLogLeavesTheGameAnswering)
 
     Enter(player, conversationLog, MebibyteOfDigits, Entry::Pasted);
 
-    ExpectFieldToHold(player, conversationLog, MebibyteOfDigits);
+    ExpectLogToHoldWhole(player, conversationLog, MebibyteOfDigits);
     ExpectAClickToLand(player);
     ExpectACleanExit(*window);
 }
